@@ -1,0 +1,29 @@
+#include "platform/ClassRegistry.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Quorvane {
+
+namespace {
+
+std::vector<const TClassInfo*>& RegisteredClasses() {
+  static std::vector<const TClassInfo*> classes;
+  return classes;
+}
+
+}  // namespace
+
+void RegisterClass(const TClassInfo& info) {
+  auto& classes = RegisteredClasses();
+  if (std::find(classes.begin(), classes.end(), &info) == classes.end()) classes.push_back(&info);
+}
+
+const TClassInfo* FindClass(std::string_view name) {
+  for (const TClassInfo* info : RegisteredClasses()) {
+    if (info->Name == name) return info;
+  }
+  return nullptr;
+}
+
+}  // namespace Quorvane

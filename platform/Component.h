@@ -1,0 +1,164 @@
+// TComponent: the base of every part of a form. A component has an owner
+// that destroys it, a name, and a class description (TClassInfo) that lists
+// its published properties and methods, so that a stored layout can create
+// it by class name, set its properties by name and bind events to handlers
+// by name.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/Extended.h"
+
+namespace Quorvane {
+
+class TComponent;
+
+// An event binding: a handler method of the receiver, given the sender.
+struct TNotifyEvent {
+  TComponent* Receiver = nullptr;
+  void (*Invoke)(TComponent& receiver, TComponent* sender) = nullptr;
+
+  explicit operator bool() const { return Invoke != nullptr; }
+  void operator()(TComponent* sender) const {
+    if (Invoke != nullptr) Invoke(*Receiver, sender);
+  }
+};
+
+// A symbolic value such as clBtnFace or alBottom, and a set of them.
+struct TIdentifier {
+  std::string Name;
+};
+struct TIdentifierSet {
+  std::vector<std::string> Names;
+};
+
+enum class TPropertyType { Integer, Float, Text, Boolean, Identifier, IdentifierSet, Event };  // Float: an Extended
+
+using TPropertyValue =
+    std::variant<int64_t, Extended, std::string, bool, TIdentifier, TIdentifierSet, TNotifyEvent>;
+
+// One published property: its name, its type, the identifiers it accepts
+// (for Identifier and IdentifierSet) and its writer.
+struct TPropertyInfo {
+  std::string_view Name;
+  TPropertyType Type;
+  void (*Write)(TComponent& component, const TPropertyValue& value);
+  std::span<const std::string_view> Choices = {};
+};
+
+// One published handler method, invoked with the sender.
+struct TMethodInfo {
+  std::string_view Name;
+  void (*Invoke)(TComponent& receiver, TComponent* sender);
+};
+
+// The run-time description of a component class. Create is the class's
+// "virtual constructor": the stored layout calls it with the new
+// component's owner.
+struct TClassInfo {
+  std::string_view Name;
+  const TClassInfo* Parent;
+  TComponent* (*Create)(TComponent* owner);
+  std::span<const TPropertyInfo> Properties = {};
+  std::span<const TMethodInfo> Methods = {};
+
+  // Searches this class, then its ancestors; nullptr when none has it.
+  const TPropertyInfo* FindProperty(std::string_view name) const;
+  const TMethodInfo* FindMethod(std::string_view name) const;
+  bool InheritsFrom(const TClassInfo& ancestor) const;
+};
+
+class TComponent {
+ public:
+  // Registers the new component with its owner (when there is one), which
+  // then destroys it.
+  explicit TComponent(TComponent* owner);
+  // Destroys the owned components, newest first, then leaves the owner.
+  virtual ~TComponent();
+
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  TComponent* Owner() const { return FOwner; }
+  const std::string& Name() const { return FName; }
+  void SetName(std::string name) { FName = std::move(name); }
+
+  // The owned components, in the order they were created.
+  std::span<TComponent* const> Components() const { return FComponents; }
+  TComponent* FindComponent(std::string_view name) const;
+
+  static const TClassInfo ClassInfo;
+
+ protected:
+  // Destroys the owned components now, newest first. A class whose own
+  // members must outlive its components (a form's window) calls it first
+  // thing in its destructor.
+  void DestroyComponents();
+
+ private:
+  void RemoveComponent(TComponent* component);
+
+  TComponent* FOwner;
+  std::string FName;
+  std::vector<TComponent*> FComponents;
+};
+
+namespace ComponentDetail {
+
+template <typename T>
+constexpr TPropertyType PropertyTypeOf() {
+  if constexpr (std::is_same_v<T, int64_t>) return TPropertyType::Integer;
+  else if constexpr (std::is_same_v<T, Extended>) return TPropertyType::Float;
+  else if constexpr (std::is_same_v<T, std::string>) return TPropertyType::Text;
+  else if constexpr (std::is_same_v<T, bool>) return TPropertyType::Boolean;
+  else if constexpr (std::is_same_v<T, TIdentifier>) return TPropertyType::Identifier;
+  else if constexpr (std::is_same_v<T, TIdentifierSet>) return TPropertyType::IdentifierSet;
+  else if constexpr (std::is_same_v<T, TNotifyEvent>) return TPropertyType::Event;
+  else static_assert(!sizeof(T), "not a property type");
+}
+
+template <typename Setter>
+struct SetterTraits;
+template <typename C, typename T>
+struct SetterTraits<void (C::*)(T)> {
+  using Class = C;
+  using Value = std::remove_cvref_t<T>;
+};
+
+}  // namespace ComponentDetail
+
+// The TPropertyInfo of a setter `void C::Set...(T)`: Published<&TButton::SetCaption>("Caption").
+template <auto Setter>
+constexpr TPropertyInfo Published(std::string_view name, std::span<const std::string_view> choices = {}) {
+  using Traits = ComponentDetail::SetterTraits<decltype(Setter)>;
+  using Value = typename Traits::Value;
+  return TPropertyInfo{
+      name, ComponentDetail::PropertyTypeOf<Value>(),
+      [](TComponent& component, const TPropertyValue& value) {
+        (static_cast<typename Traits::Class&>(component).*Setter)(std::get<Value>(value));
+      },
+      choices};
+}
+
+// The TMethodInfo of a handler `void C::Handler(TComponent* sender)`.
+template <auto Handler>
+constexpr TMethodInfo PublishedMethod(std::string_view name) {
+  return TMethodInfo{name, [](TComponent& receiver, TComponent* sender) {
+                       using Class = typename ComponentDetail::SetterTraits<decltype(Handler)>::Class;
+                       (static_cast<Class&>(receiver).*Handler)(sender);
+                     }};
+}
+
+// The Create entry of a class's TClassInfo.
+template <typename T>
+TComponent* CreateComponent(TComponent* owner) {
+  return new T(owner);
+}
+
+}  // namespace Quorvane

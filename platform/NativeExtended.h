@@ -1,0 +1,138 @@
+// The hardware 80-bit extended type: a thin wrapper around the x87 long
+// double. The x87 control word decides how multiply and divide round, and
+// some runtimes (32- and 64-bit Windows among them) start threads at 53-bit
+// precision, so each rounding operation checks the control word and, only
+// when it is not already round-to-nearest with a 64-bit significand, runs
+// under that setting and restores the caller's afterwards.
+#pragma once
+
+#include "platform/PlatformFlags.h"
+
+#if !defined(QUORVANE_HAS_X87_LONG_DOUBLE)
+#error "NativeExtended.h needs the x87 long double"
+#endif
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/ExtendedFormat.h"
+
+namespace Quorvane {
+
+namespace X87 {
+
+// Control word bits 8-9 are the precision control (11 = 64-bit significand),
+// bits 10-11 the rounding control (00 = to nearest, ties to even).
+inline constexpr uint16_t PrecisionAndRoundingMask = 0x0F00;
+inline constexpr uint16_t FullPrecisionToNearest = 0x0300;
+
+inline uint16_t ReadControlWord() {
+  uint16_t controlWord;
+  asm volatile("fnstcw %0" : "=m"(controlWord));
+  return controlWord;
+}
+
+inline bool IsFullPrecisionToNearest(uint16_t controlWord) {
+  return (controlWord & PrecisionAndRoundingMask) == FullPrecisionToNearest;
+}
+
+inline uint16_t FullPrecisionToNearestOf(uint16_t controlWord) {
+  return static_cast<uint16_t>((controlWord & ~PrecisionAndRoundingMask) | FullPrecisionToNearest);
+}
+
+// The slow paths, taken only under a foreign control word.
+[[gnu::cold, gnu::noinline]] inline long double MultiplyUnderFullPrecision(long double a, long double b,
+                                                                           uint16_t controlWord) {
+  const uint16_t full = FullPrecisionToNearestOf(controlWord);
+  long double product;
+  asm volatile("fldcw %[full]\n\tfmulp\n\tfldcw %[saved]"
+               : "=t"(product)
+               : "0"(a), "u"(b), [full] "m"(full), [saved] "m"(controlWord)
+               : "st(1)");
+  return product;
+}
+
+[[gnu::cold, gnu::noinline]] inline long double DivideUnderFullPrecision(long double a, long double b,
+                                                                         uint16_t controlWord) {
+  const uint16_t full = FullPrecisionToNearestOf(controlWord);
+  long double quotient;
+  // st(0) = b, st(1) = a; the AT&T spelling "fdivrp" is Intel's FDIVP
+  // ST(1), ST(0), which leaves st(1) / st(0) = a / b on top after the pop.
+  asm volatile("fldcw %[full]\n\tfdivrp\n\tfldcw %[saved]"
+               : "=t"(quotient)
+               : "0"(b), "u"(a), [full] "m"(full), [saved] "m"(controlWord)
+               : "st(1)");
+  return quotient;
+}
+
+[[gnu::cold, gnu::noinline]] inline long double RoundUnderNearest(long double value, uint16_t controlWord) {
+  const uint16_t full = FullPrecisionToNearestOf(controlWord);
+  long double rounded;
+  asm volatile("fldcw %[full]\n\tfrndint\n\tfldcw %[saved]"
+               : "=t"(rounded)
+               : "0"(value), [full] "m"(full), [saved] "m"(controlWord));
+  return rounded;
+}
+
+}  // namespace X87
+
+class TNativeExtended {
+ public:
+  constexpr TNativeExtended() = default;  // +0
+
+  static TNativeExtended FromBits(uint16_t signExponent, uint64_t significand) {
+    TNativeExtended result;
+    std::memcpy(&result.FValue, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&result.FValue) + sizeof significand, &signExponent,
+                sizeof signExponent);
+    return result;
+  }
+  static TNativeExtended FromInt64(int64_t value) { return TNativeExtended(static_cast<long double>(value)); }
+
+  uint16_t SignExponent() const {
+    uint16_t signExponent;
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&FValue) + sizeof(uint64_t),
+                sizeof signExponent);
+    return signExponent;
+  }
+  uint64_t Significand() const {
+    uint64_t significand;
+    std::memcpy(&significand, &FValue, sizeof significand);
+    return significand;
+  }
+
+  friend TNativeExtended operator*(TNativeExtended a, TNativeExtended b) {
+    const uint16_t controlWord = X87::ReadControlWord();
+    if (X87::IsFullPrecisionToNearest(controlWord)) [[likely]] {
+      return TNativeExtended(a.FValue * b.FValue);
+    }
+    return TNativeExtended(X87::MultiplyUnderFullPrecision(a.FValue, b.FValue, controlWord));
+  }
+  friend TNativeExtended operator/(TNativeExtended a, TNativeExtended b) {
+    const uint16_t controlWord = X87::ReadControlWord();
+    if (X87::IsFullPrecisionToNearest(controlWord)) [[likely]] {
+      return TNativeExtended(a.FValue / b.FValue);
+    }
+    return TNativeExtended(X87::DivideUnderFullPrecision(a.FValue, b.FValue, controlWord));
+  }
+
+  // To the nearest integral value, ties to even (FRNDINT under round-to-nearest).
+  TNativeExtended RoundToInteger() const {
+    const uint16_t controlWord = X87::ReadControlWord();
+    if (X87::IsFullPrecisionToNearest(controlWord)) [[likely]] {
+      long double rounded;
+      asm("frndint" : "=t"(rounded) : "0"(FValue));
+      return TNativeExtended(rounded);
+    }
+    return TNativeExtended(X87::RoundUnderNearest(FValue, controlWord));
+  }
+
+  long double Native() const { return FValue; }
+
+ private:
+  constexpr explicit TNativeExtended(long double value) : FValue(value) {}
+
+  long double FValue = 0.0L;
+};
+
+}  // namespace Quorvane

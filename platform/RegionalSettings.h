@@ -1,0 +1,38 @@
+// The user's regional settings, of which the program uses only the decimal
+// symbol. One implementation per platform (RegionalSettingsWindows.cpp,
+// RegionalSettingsPosix.cpp); tests install a double through
+// InstallRegionalSettings.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Quorvane::Platform {
+
+class IRegionalSettings {
+ public:
+  virtual std::optional<std::string> DecimalSymbol() = 0;
+  virtual void AdoptUserDefault() = 0;
+
+ protected:
+  ~IRegionalSettings() = default;
+};
+
+// Routes both calls to settings until called again with nullptr. Tests only.
+void InstallRegionalSettings(IRegionalSettings* settings);
+
+// The decimal symbol of the calling thread's regional settings, as the
+// platform spells it (possibly several bytes); nullopt when it cannot be read.
+std::optional<std::string> ReadDecimalSymbol();
+
+// Makes the user's default regional settings the calling thread's, as after
+// a notice that the settings changed. Where threads have no settings of
+// their own this does nothing.
+void AdoptUserDefaultRegionalSettings();
+
+namespace RegionalDetail {
+std::optional<std::string> SystemDecimalSymbol();
+void SystemAdoptUserDefault();
+}  // namespace RegionalDetail
+
+}  // namespace Quorvane::Platform

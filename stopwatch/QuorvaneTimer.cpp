@@ -1,0 +1,69 @@
+#include "stopwatch/QuorvaneTimer.h"
+
+#include "platform/PerformanceCounter.h"
+
+namespace Quorvane {
+
+namespace {
+
+constexpr int64_t MillisecondsPerSecond = 1000;
+
+// later - earlier in two's-complement arithmetic: a counter that wrapped
+// still gives the right difference, and one that went backwards a negative
+// one, without signed overflow.
+int64_t CountDifference(int64_t later, int64_t earlier) {
+  return static_cast<int64_t>(static_cast<uint64_t>(later) - static_cast<uint64_t>(earlier));
+}
+
+constexpr TPropertyInfo TimerProperties[] = {
+    Published<&TQuorvaneTimer::SetFrequency>("Frequency"),
+    Published<&TQuorvaneTimer::SetTick>("Tick"),
+};
+
+}  // namespace
+
+const TClassInfo TQuorvaneTimer::ClassInfo{"TQuorvaneTimer", &TComponent::ClassInfo,
+                                           &CreateComponent<TQuorvaneTimer>, TimerProperties};
+
+TQuorvaneTimer::TQuorvaneTimer(TComponent* owner) : TComponent(owner) {
+  FElapsed = Extended();
+  if (Platform::QueryPerformanceFrequency(FCountsPerSecond)) {
+    FMsPerCount = Extended::FromInt64(MillisecondsPerSecond) / Extended::FromInt64(FCountsPerSecond);
+    Platform::QueryPerformanceCounter(FStartCount);
+  } else {
+    FMsPerCount = Extended();
+    FStartCount = 0;
+  }
+  FLastCount = FStartCount;
+  FMeasuring = false;
+}
+
+void TQuorvaneTimer::Start() {
+  Platform::QueryPerformanceCounter(FStartCount);
+  FLastCount = FStartCount;
+  FMeasuring = true;
+}
+
+void TQuorvaneTimer::Stop() {
+  if (FMeasuring) {
+    Platform::QueryPerformanceCounter(FStopCount);
+    FElapsed = Extended::FromInt64(CountDifference(FStopCount, FStartCount)) * FMsPerCount;
+    FLastCount = FStopCount;
+  }
+  FMeasuring = false;
+}
+
+Extended TQuorvaneTimer::Elapsed() {
+  if (FMeasuring) {
+    const int64_t previous = FLastCount;
+    Platform::QueryPerformanceCounter(FLastCount);
+    FElapsed = Extended::FromInt64(CountDifference(FLastCount, previous)) * FMsPerCount;
+  }
+  return FElapsed;
+}
+
+void TQuorvaneTimer::SetFrequency(int64_t) {}
+
+void TQuorvaneTimer::SetTick(Extended) {}
+
+}  // namespace Quorvane

@@ -1,0 +1,13 @@
+#include "tests/support/RegionalSettingsDouble.h"
+
+namespace Quorvane::Testing {
+
+TRegionalSettingsDouble::TRegionalSettingsDouble(std::optional<std::string> threadSymbol,
+                                                 std::optional<std::string> userDefaultSymbol)
+    : FThreadSymbol(std::move(threadSymbol)), FUserDefaultSymbol(std::move(userDefaultSymbol)) {
+  Platform::InstallRegionalSettings(this);
+}
+
+TRegionalSettingsDouble::~TRegionalSettingsDouble() { Platform::InstallRegionalSettings(nullptr); }
+
+}  // namespace Quorvane::Testing
