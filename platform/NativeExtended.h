@@ -101,6 +101,13 @@ class TNativeExtended {
     return significand;
   }
 
+  // The same value with the sign bit clear (FABS, exact for every pattern).
+  TNativeExtended Abs() const {
+    long double magnitude;
+    asm("fabs" : "=t"(magnitude) : "0"(FValue));
+    return TNativeExtended(magnitude);
+  }
+
   friend TNativeExtended operator*(TNativeExtended a, TNativeExtended b) {
     const uint16_t controlWord = X87::ReadControlWord();
     if (X87::IsFullPrecisionToNearest(controlWord)) [[likely]] {

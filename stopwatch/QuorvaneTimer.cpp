@@ -54,12 +54,14 @@ void TQuorvaneTimer::Stop() {
 }
 
 Extended TQuorvaneTimer::Elapsed() {
-  if (FMeasuring) {
-    const int64_t previous = FLastCount;
-    Platform::QueryPerformanceCounter(FLastCount);
-    FElapsed = Extended::FromInt64(CountDifference(FLastCount, previous)) * FMsPerCount;
-  }
-  return FElapsed;
+  if (!FMeasuring) return FElapsed;
+  const int64_t previous = FLastCount;
+  Platform::QueryPerformanceCounter(FLastCount);
+  // Returned from the register rather than read back from FElapsed: an
+  // 80-bit store followed by an 80-bit load of it stalls store forwarding.
+  const Extended split = Extended::FromInt64(CountDifference(FLastCount, previous)) * FMsPerCount;
+  FElapsed = split;
+  return split;
 }
 
 void TQuorvaneTimer::SetFrequency(int64_t) {}

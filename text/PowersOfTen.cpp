@@ -28,12 +28,19 @@ constexpr std::array<TPowerBits, MaxExactPowerOfTen + 1> PowerBits = [] {
   return powers;
 }();
 
+// Built once from the bits, so that each use loads a finished value (for
+// the x87, a value assembled from two stores and loaded at once would stall
+// store forwarding on every call).
+const std::array<Extended, MaxExactPowerOfTen + 1> Powers = [] {
+  std::array<Extended, MaxExactPowerOfTen + 1> powers;
+  for (std::size_t k = 0; k < powers.size(); ++k)
+    powers[k] = Extended::FromBits(PowerBits[k].SignExponent, PowerBits[k].Significand);
+  return powers;
+}();
+
 }  // namespace
 
-Extended ExactPowerOfTen(int k) {
-  const TPowerBits& bits = PowerBits[static_cast<std::size_t>(k)];
-  return Extended::FromBits(bits.SignExponent, bits.Significand);
-}
+Extended ExactPowerOfTen(int k) { return Powers[static_cast<std::size_t>(k)]; }
 
 Extended ScaleByPowerOfTen(Extended value, int k) {
   const Extended largest = ExactPowerOfTen(MaxExactPowerOfTen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "platform/ExtendedFormat.h"
 #include "text/DecimalSeparator.h"
@@ -36,29 +37,50 @@ constexpr std::array<char, 200> DigitPairs = [] {
   return pairs;
 }();
 
+void WritePair(uint32_t value, char* at) { std::memcpy(at, &DigitPairs[2 * value], 2); }
+
 // Writes the decimal digits of value ending just before end; returns where
-// they begin.
+// they begin. For the integer text and the exponent.
 char* WriteDigitsBackwards(uint64_t value, char* end) {
   while (value >= 100) {
     end -= 2;
-    std::copy_n(&DigitPairs[2 * (value % 100)], 2, end);
+    WritePair(static_cast<uint32_t>(value % 100), end);
     value /= 100;
   }
   if (value >= 10) {
     end -= 2;
-    std::copy_n(&DigitPairs[2 * value], 2, end);
+    WritePair(static_cast<uint32_t>(value), end);
   } else {
     *--end = static_cast<char>('0' + value);
   }
   return end;
 }
 
-// The digits of a finite non-zero value: the significant digits, without
-// trailing zeros, and the decimal exponent E with value = 0.d1d2... * 10^E.
+// Room after the text for fixed-size copies that run past its end: a copy
+// of a known 16 bytes is a pair of moves, a copy of a variable length a call.
+constexpr std::size_t CopySlack = 16;
+
+// The digits of a finite non-zero value: value = 0.d1d2... * 10^Exponent.
 struct TDigits {
-  uint64_t Significant;  // 1 to 15 digits, last one non-zero
+  // d1 to d15, then filler; the digits after Count are zeros.
+  std::array<char, ShownDigits + CopySlack + 1> Text;
+  int Count;  // significant digits, without trailing zeros: 1 to 15
   int Exponent;
 };
+
+// The fifteen digits of 10^14 <= value < 10^15, as two independent halves.
+void WriteFifteenDigits(uint64_t value, char* at) {
+  const auto high = static_cast<uint32_t>(value / 100'000'000);  // seven digits
+  const auto low = static_cast<uint32_t>(value % 100'000'000);   // eight digits
+  at[0] = static_cast<char>('0' + high / 1'000'000);
+  WritePair(high / 10'000 % 100, at + 1);
+  WritePair(high / 100 % 100, at + 3);
+  WritePair(high % 100, at + 5);
+  WritePair(low / 1'000'000, at + 7);
+  WritePair(low / 10'000 % 100, at + 9);
+  WritePair(low / 100 % 100, at + 11);
+  WritePair(low % 100, at + 13);
+}
 
 // An integral extended value below 2^64 as an integer.
 uint64_t IntegerOf(Extended integral) {
@@ -76,8 +98,8 @@ uint64_t ScaledToEighteenDigits(Extended magnitude, int decimalExponent) {
 // binaryExponent: 2^binaryExponent <= |v| < 2^(binaryExponent + 1).
 TDigits DigitsOf(Extended magnitude, int binaryExponent) {
   // floor(b * log10(2)) is (b * 1292913986) >> 32 for every |b| <= 16500
-  // (checked against exact powers by a test); so 10^(E-1) <= |v| holds for
-  // this E, and the true E is it or the next one.
+  // (the powers-of-two test checks the whole range); so 10^(E-1) <= |v|
+  // holds for this E, and the true E is it or the next one.
   int decimalExponent = static_cast<int>((int64_t{binaryExponent} * 1292913986) >> 32) + 1;
   uint64_t scaled = ScaledToEighteenDigits(magnitude, decimalExponent);
   if (scaled > TenTo18) scaled = ScaledToEighteenDigits(magnitude, ++decimalExponent);
@@ -85,60 +107,63 @@ TDigits DigitsOf(Extended magnitude, int binaryExponent) {
   // beyond 10^27 is inexact and can leave it a few units outside, where the
   // clamp changes less than one unit of the fifteenth digit.
   scaled = std::clamp(scaled, TenTo17, TenTo18);
-  if (scaled == TenTo18) {
-    scaled = TenTo17;
+  // Eighteen digits to fifteen, half up; the 17th and 18th are not looked
+  // at. Both 10^18 and a carry out of fifteen nines become 10^14, one
+  // decimal place up.
+  uint64_t fifteen = scaled / 1000 + ((scaled / 100) % 10 >= 5 ? 1 : 0);
+  if (fifteen == TenTo15) {
+    fifteen = TenTo15 / 10;
     ++decimalExponent;
   }
-  // Eighteen digits to fifteen, half up; the 17th and 18th are not looked at.
-  uint64_t significant = scaled / 1000;
-  if ((scaled / 100) % 10 >= 5) ++significant;
-  if (significant == TenTo15) {
-    significant = 1;
-    ++decimalExponent;
-  }
-  while (significant % 10 == 0) significant /= 10;
-  return {significant, decimalExponent};
+  TDigits digits;
+  WriteFifteenDigits(fifteen, digits.Text.data());
+  int count = ShownDigits;
+  while (digits.Text[static_cast<std::size_t>(count - 1)] == '0') --count;
+  digits.Count = count;
+  digits.Exponent = decimalExponent;
+  return digits;
 }
 
 // Lays out the digits positionally or in scientific form.
-std::string LayOut(bool negative, TDigits digits) {
-  std::array<char, ShownDigits> digitText;
-  const char* const digitsEnd = digitText.data() + digitText.size();
-  const char* const first = WriteDigitsBackwards(digits.Significant, digitText.data() + digitText.size());
-  const int count = static_cast<int>(digitsEnd - first);
-  const int exponent = digits.Exponent;
-  const char separator = DecimalSeparator();
-
-  std::array<char, MaxValueTextLength> text;
+std::string LayOut(bool negative, const TDigits& digits) {
+  std::array<char, MaxValueTextLength + CopySlack> text;
   char* out = text.data();
-  if (negative) *out++ = '-';
+  *out = '-';
+  out += negative ? 1 : 0;
+  const char separator = DecimalSeparator();
+  const char* const first = digits.Text.data();
+  const int count = digits.Count;
+  const int exponent = digits.Exponent;
   if (exponent > ShownDigits || exponent < SmallestPositionalExponent) {
-    *out++ = first[0];
-    if (count > 1) {
-      *out++ = separator;
-      out = std::copy(first + 1, digitsEnd, out);
-    }
+    out[0] = first[0];
+    out[1] = separator;
+    std::memcpy(out + 2, first + 1, ShownDigits);
+    out += count > 1 ? count + 1 : 1;
     *out++ = 'E';
     const int power = exponent - 1;
-    if (power < 0) *out++ = '-';
+    *out = '-';
+    out += power < 0 ? 1 : 0;
     std::array<char, 8> powerText;
     const char* const powerEnd = powerText.data() + powerText.size();
     const char* const powerFirst =
         WriteDigitsBackwards(static_cast<uint64_t>(power < 0 ? -power : power), powerText.data() + powerText.size());
     out = std::copy(powerFirst, powerEnd, out);
   } else if (exponent >= 1) {
-    const int whole = std::min(count, exponent);
-    out = std::copy(first, first + whole, out);
-    out = std::fill_n(out, exponent - whole, '0');
+    // The digits beyond count are zeros, so E places of them fill the whole part.
+    std::memcpy(out, first, ShownDigits);
     if (count > exponent) {
-      *out++ = separator;
-      out = std::copy(first + exponent, digitsEnd, out);
+      out[exponent] = separator;
+      std::memcpy(out + exponent + 1, first + exponent, ShownDigits);
+      out += count + 1;
+    } else {
+      out += exponent;
     }
   } else {
-    *out++ = '0';
-    *out++ = separator;
-    out = std::fill_n(out, -exponent, '0');
-    out = std::copy(first, digitsEnd, out);
+    std::memcpy(out, "0.000", 5);  // at most three zeros follow the separator
+    out[1] = separator;
+    out += 2 - exponent;
+    std::memcpy(out, first, ShownDigits);
+    out += count;
   }
   return std::string(text.data(), out);
 }
@@ -157,19 +182,18 @@ std::string ValueText(Extended value) {
   // Zeros, denormals and an unnormal without any bit (a pseudo-zero).
   if (field == 0 || significand == 0) return "0";
 
-  // An unnormal (integer bit clear) is written as the number its bits
-  // denote; arithmetic would reject it, so it is normalised first, into the
-  // denormal range where its value lies below the normal one.
   int binaryExponent = field - Format::ExponentBias;
-  uint16_t magnitudeField = field;
+  Extended magnitude = value.Abs();
   if ((significand & Format::IntegerBit) == 0) {
+    // An unnormal is written as the number its bits denote; arithmetic
+    // would reject it, so it is normalised first, into the denormal range
+    // where its value lies below the normal one.
     const int shift = std::countl_zero(significand);
     binaryExponent -= shift;
-    const int available = shift < field ? shift : field - 1;
-    significand <<= available;
-    magnitudeField = shift < field ? static_cast<uint16_t>(field - shift) : uint16_t{0};
+    const bool fits = shift < field;
+    significand <<= fits ? shift : field - 1;
+    magnitude = Extended::FromBits(fits ? static_cast<uint16_t>(field - shift) : uint16_t{0}, significand);
   }
-  const Extended magnitude = Extended::FromBits(magnitudeField, significand);
   return LayOut(Format::SignBit(signExponent), DigitsOf(magnitude, binaryExponent));
 }
 
