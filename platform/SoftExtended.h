@@ -31,6 +31,11 @@ class TSoftExtended {
   constexpr uint16_t SignExponent() const { return FSignExponent; }
   constexpr uint64_t Significand() const { return FSignificand; }
 
+  // The same value with the sign bit clear.
+  constexpr TSoftExtended Abs() const {
+    return FromBits(FSignExponent & ExtendedFormat::ExponentMask, FSignificand);
+  }
+
   friend TSoftExtended operator*(TSoftExtended a, TSoftExtended b);
   friend TSoftExtended operator/(TSoftExtended a, TSoftExtended b);
 
