@@ -65,12 +65,13 @@ inline uint16_t FullPrecisionToNearestOf(uint16_t controlWord) {
   return quotient;
 }
 
-[[gnu::cold, gnu::noinline]] inline long double RoundUnderNearest(long double value, uint16_t controlWord) {
+[[gnu::cold, gnu::noinline]] inline int64_t RoundToInt64UnderNearest(long double value, uint16_t controlWord) {
   const uint16_t full = FullPrecisionToNearestOf(controlWord);
-  long double rounded;
-  asm volatile("fldcw %[full]\n\tfrndint\n\tfldcw %[saved]"
-               : "=t"(rounded)
-               : "0"(value), [full] "m"(full), [saved] "m"(controlWord));
+  int64_t rounded;
+  asm volatile("fldcw %[full]\n\tfistpll %[rounded]\n\tfldcw %[saved]"
+               : [rounded] "=m"(rounded)
+               : "t"(value), [full] "m"(full), [saved] "m"(controlWord)
+               : "st");
   return rounded;
 }
 
@@ -123,18 +124,18 @@ class TNativeExtended {
     return TNativeExtended(X87::DivideUnderFullPrecision(a.FValue, b.FValue, controlWord));
   }
 
-  // To the nearest integral value, ties to even (FRNDINT under round-to-nearest).
-  TNativeExtended RoundToInteger() const {
+  // To the nearest integer, ties to even (FISTP under round-to-nearest).
+  // NaNs, infinities and values outside the int64 range give INT64_MIN,
+  // the x87's "integer indefinite".
+  int64_t RoundToInt64() const {
     const uint16_t controlWord = X87::ReadControlWord();
     if (X87::IsFullPrecisionToNearest(controlWord)) [[likely]] {
-      long double rounded;
-      asm("frndint" : "=t"(rounded) : "0"(FValue));
-      return TNativeExtended(rounded);
+      int64_t rounded;
+      asm("fistpll %0" : "=m"(rounded) : "t"(FValue) : "st");
+      return rounded;
     }
-    return TNativeExtended(X87::RoundUnderNearest(FValue, controlWord));
+    return X87::RoundToInt64UnderNearest(FValue, controlWord);
   }
-
-  long double Native() const { return FValue; }
 
  private:
   constexpr explicit TNativeExtended(long double value) : FValue(value) {}

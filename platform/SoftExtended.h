@@ -39,9 +39,10 @@ class TSoftExtended {
   friend TSoftExtended operator*(TSoftExtended a, TSoftExtended b);
   friend TSoftExtended operator/(TSoftExtended a, TSoftExtended b);
 
-  // To the nearest integral value, ties to even, as FRNDINT does under
-  // the default rounding mode; keeps the sign of zero.
-  TSoftExtended RoundToInteger() const;
+  // To the nearest integer, ties to even, as FISTP does under the default
+  // rounding mode: NaNs, infinities, invalid encodings and values outside
+  // the int64 range give INT64_MIN, the x87's "integer indefinite".
+  int64_t RoundToInt64() const;
 
  private:
   uint64_t FSignificand = 0;

@@ -60,7 +60,7 @@ TEST(NativeExtendedTest, OperationsKeepFullPrecisionUnderAForeignControlWord) {
     EXPECT_EQ(ValueText(Extended::FromInt64(7409581) * (Extended::FromInt64(1000) / Extended::FromInt64(1193180))),
               "6209.94401515279");
     const TNativeExtended half = TNativeExtended::FromInt64(5) / TNativeExtended::FromInt64(2);
-    EXPECT_EQ(half.RoundToInteger().Significand(), TNativeExtended::FromInt64(2).Significand());
+    EXPECT_EQ(half.RoundToInt64(), 2);  // ties to even, even where the caller rounds up
     EXPECT_EQ(X87::ReadControlWord(), controlWord) << "the caller's control word is restored";
   }
 }

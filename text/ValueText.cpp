@@ -82,17 +82,10 @@ void WriteFifteenDigits(uint64_t value, char* at) {
   WritePair(low % 100, at + 13);
 }
 
-// An integral extended value below 2^64 as an integer.
-uint64_t IntegerOf(Extended integral) {
-  const int shift = Format::ExponentBias + Format::SignificandBits - 1 -
-                    Format::ExponentField(integral.SignExponent());
-  return integral.Significand() >> shift;
-}
-
 // |v| * 10^(18 - E), rounded once to extended and then to an integer,
 // ties to even.
 uint64_t ScaledToEighteenDigits(Extended magnitude, int decimalExponent) {
-  return IntegerOf(ScaleByPowerOfTen(magnitude, IntermediateDigits - decimalExponent).RoundToInteger());
+  return static_cast<uint64_t>(ScaleByPowerOfTen(magnitude, IntermediateDigits - decimalExponent).RoundToInt64());
 }
 
 // binaryExponent: 2^binaryExponent <= |v| < 2^(binaryExponent + 1).
@@ -100,9 +93,9 @@ TDigits DigitsOf(Extended magnitude, int binaryExponent) {
   // floor(b * log10(2)) is (b * 1292913986) >> 32 for every |b| <= 16500
   // (the powers-of-two test checks the whole range); so 10^(E-1) <= |v|
   // holds for this E, and the true E is it or the next one.
-  int decimalExponent = static_cast<int>((int64_t{binaryExponent} * 1292913986) >> 32) + 1;
+  int decimalExponent = static_cast<int>((int64_t{binaryExponent + 1} * 1292913986) >> 32) + 1;
   uint64_t scaled = ScaledToEighteenDigits(magnitude, decimalExponent);
-  if (scaled > TenTo18) scaled = ScaledToEighteenDigits(magnitude, ++decimalExponent);
+  if (scaled < TenTo17) scaled = ScaledToEighteenDigits(magnitude, --decimalExponent);
   // With an exact power the result now lies in [10^17, 10^18]. A power
   // beyond 10^27 is inexact and can leave it a few units outside, where the
   // clamp changes less than one unit of the fifteenth digit.

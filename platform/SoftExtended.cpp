@@ -1,0 +1,186 @@
+#include "platform/SoftExtended.h"
+
+#include "platform/WideInteger.h"
+
+namespace Quorvane {
+
+namespace {
+
+using ExtendedFormat::ExponentBias;
+using ExtendedFormat::ExponentMask;
+using ExtendedFormat::IntegerBit;
+using ExtendedFormat::SignificandBits;
+using WideInteger::TUint128;
+
+// The working forms.
+//
+// An operand unpacks into TUnpacked: its kind, its sign and, when finite
+// and non-zero, an unbiased exponent and a normalised significand,
+//   value = (-1)^FSign * FSignificand * 2^(FExponent - FractionBits),
+// with the integer bit of FSignificand always set. Denormals and
+// pseudo-denormals (exponent field 0) are normalised on the way in, so
+// FExponent reaches below the smallest normal exponent by up to FractionBits.
+// Invalid encodings (exponent field non-zero, integer bit clear) unpack as NaN.
+//
+// A result before rounding is an exponent and a TUint128 with its top bit set:
+// FHigh holds the 64 leading bits, FLow the bits below them with bit 0 sticky
+// (ORed with every non-zero bit dropped further down),
+//   value = (-1)^sign * (FHigh + FLow / 2^64) * 2^(exponent - FractionBits).
+// RoundAndPack rounds it once, to nearest, ties to even, at bit 0 of FHigh,
+// or higher up for a denormal result.
+constexpr int FractionBits = SignificandBits - 1;
+constexpr int32_t MinNormalExponent = 1 - ExponentBias;
+constexpr uint64_t HalfOfLow = uint64_t{1} << (WideInteger::WordBits - 1);
+
+enum class TKind { Zero, Finite, Infinity, NaN };
+
+struct TUnpacked {
+  TKind FKind = TKind::Zero;
+  bool FSign = false;
+  int32_t FExponent = 0;
+  uint64_t FSignificand = 0;
+};
+
+TUnpacked Special(TKind kind, bool sign) { return TUnpacked{kind, sign, 0, 0}; }
+
+TUnpacked Unpack(TSoftExtended value) {
+  const bool sign = ExtendedFormat::SignBit(value.SignExponent());
+  const int32_t field = ExtendedFormat::ExponentField(value.SignExponent());
+  const uint64_t significand = value.Significand();
+  if (field == 0) {
+    if (significand == 0) return Special(TKind::Zero, sign);
+    const int shift = WideInteger::CountLeadingZeros64(significand);
+    return TUnpacked{TKind::Finite, sign, MinNormalExponent - shift, significand << shift};
+  }
+  // Unnormals, pseudo-infinities and pseudo-NaNs: invalid operands.
+  if ((significand & IntegerBit) == 0) return Special(TKind::NaN, sign);
+  if (field == ExponentMask) return Special(significand == IntegerBit ? TKind::Infinity : TKind::NaN, sign);
+  return TUnpacked{TKind::Finite, sign, field - ExponentBias, significand};
+}
+
+TSoftExtended Pack(bool sign, int32_t field, uint64_t significand) {
+  const unsigned signBit = sign ? ExtendedFormat::SignMask : 0u;
+  return TSoftExtended::FromBits(static_cast<uint16_t>(signBit | static_cast<unsigned>(field)), significand);
+}
+
+TSoftExtended Zero(bool sign) { return Pack(sign, 0, 0); }
+TSoftExtended Infinity(bool sign) { return Pack(sign, ExponentMask, IntegerBit); }
+TSoftExtended DefaultNaN() {
+  return TSoftExtended::FromBits(ExtendedFormat::DefaultNaNSignExponent, ExtendedFormat::DefaultNaNSignificand);
+}
+
+bool IsNaNEncoding(TSoftExtended value) {
+  return ExtendedFormat::ExponentField(value.SignExponent()) == ExponentMask &&
+         (value.Significand() & IntegerBit) != 0 && value.Significand() != IntegerBit;
+}
+
+// The result of an operation with a NaN or invalid operand: the first NaN
+// operand, quietened, else the default NaN. Only NaN-ness is promised; which
+// payload and sign the hardware picks between two NaNs is not followed.
+TSoftExtended NaNResult(TSoftExtended a, TSoftExtended b) {
+  if (IsNaNEncoding(a)) return TSoftExtended::FromBits(a.SignExponent(), a.Significand() | ExtendedFormat::QuietBit);
+  if (IsNaNEncoding(b)) return TSoftExtended::FromBits(b.SignExponent(), b.Significand() | ExtendedFormat::QuietBit);
+  return DefaultNaN();
+}
+
+// Whether FHigh goes up by one when FLow is rounded away, to nearest, ties to even.
+bool RoundsUp(TUint128 value) {
+  return value.FLow > HalfOfLow || (value.FLow == HalfOfLow && (value.FHigh & 1) != 0);
+}
+
+// Rounds a result in the working form (top bit set) to the format. Below the
+// normal range the significand is first shifted to the denormal position, so
+// that the single rounding happens at the precision the denormal keeps.
+TSoftExtended RoundAndPack(bool sign, int32_t exponent, TUint128 significand) {
+  int32_t field = exponent + ExponentBias;
+  if (field >= ExponentMask) return Infinity(sign);
+  if (field < 1) {
+    significand = WideInteger::ShiftRightSticky(significand, 1 - field);
+    field = 0;
+  }
+  uint64_t rounded = significand.FHigh;
+  if (RoundsUp(significand)) {
+    ++rounded;
+    // All ones carried out of the significand; a carry into the all-ones
+    // field leaves exactly the encoding of infinity.
+    if (rounded == 0) {
+      rounded = IntegerBit;
+      ++field;
+    }
+  }
+  // A denormal that rounded up into the integer bit is the smallest normal.
+  if (field == 0 && (rounded & IntegerBit) != 0) field = 1;
+  return Pack(sign, field, rounded);
+}
+
+// The exact value (-1)^sign * magnitude.
+TSoftExtended PackInteger(bool sign, uint64_t magnitude) {
+  if (magnitude == 0) return Zero(sign);
+  const int shift = WideInteger::CountLeadingZeros64(magnitude);
+  return Pack(sign, ExponentBias + FractionBits - shift, magnitude << shift);
+}
+
+}  // namespace
+
+TSoftExtended TSoftExtended::FromInt64(int64_t value) {
+  const bool negative = value < 0;
+  const uint64_t bits = static_cast<uint64_t>(value);
+  // Negation modulo 2^64 gives the magnitude, INT64_MIN's included.
+  return PackInteger(negative, negative ? 0 - bits : bits);
+}
+
+TSoftExtended operator*(TSoftExtended a, TSoftExtended b) {
+  const TUnpacked x = Unpack(a);
+  const TUnpacked y = Unpack(b);
+  const bool sign = x.FSign != y.FSign;
+  if (x.FKind == TKind::NaN || y.FKind == TKind::NaN) return NaNResult(a, b);
+  if (x.FKind == TKind::Infinity || y.FKind == TKind::Infinity)
+    return x.FKind == TKind::Zero || y.FKind == TKind::Zero ? DefaultNaN() : Infinity(sign);
+  if (x.FKind == TKind::Zero || y.FKind == TKind::Zero) return Zero(sign);
+  // Two significands in [2^63, 2^64) give a product in [2^126, 2^128).
+  TUint128 product = WideInteger::Multiply64x64(x.FSignificand, y.FSignificand);
+  int32_t exponent = x.FExponent + y.FExponent + 1;
+  if ((product.FHigh & IntegerBit) == 0) {
+    product = TUint128{(product.FHigh << 1) | (product.FLow >> (WideInteger::WordBits - 1)), product.FLow << 1};
+    --exponent;
+  }
+  return RoundAndPack(sign, exponent, product);
+}
+
+TSoftExtended operator/(TSoftExtended a, TSoftExtended b) {
+  const TUnpacked x = Unpack(a);
+  const TUnpacked y = Unpack(b);
+  const bool sign = x.FSign != y.FSign;
+  if (x.FKind == TKind::NaN || y.FKind == TKind::NaN) return NaNResult(a, b);
+  if (x.FKind == TKind::Infinity) return y.FKind == TKind::Infinity ? DefaultNaN() : Infinity(sign);
+  if (y.FKind == TKind::Infinity) return Zero(sign);
+  if (x.FKind == TKind::Zero) return y.FKind == TKind::Zero ? DefaultNaN() : Zero(sign);
+  if (y.FKind == TKind::Zero) return Infinity(sign);
+  // Scale the dividend by 2^64 when its significand is the smaller, by 2^63
+  // otherwise, so that the first quotient word lies in [2^63, 2^64); a second
+  // word gives the bits below it, and its remainder the sticky bit.
+  const bool smaller = x.FSignificand < y.FSignificand;
+  const TUint128 dividend = smaller ? TUint128{x.FSignificand, 0}
+                                    : TUint128{x.FSignificand >> 1, x.FSignificand << (WideInteger::WordBits - 1)};
+  const WideInteger::TDivision first = WideInteger::Divide128By64(dividend, y.FSignificand);
+  const WideInteger::TDivision second = WideInteger::Divide128By64(TUint128{first.FRemainder, 0}, y.FSignificand);
+  const TUint128 quotient{first.FQuotient, second.FQuotient | (second.FRemainder != 0 ? 1u : 0u)};
+  return RoundAndPack(sign, x.FExponent - y.FExponent - (smaller ? 1 : 0), quotient);
+}
+
+int64_t TSoftExtended::RoundToInt64() const {
+  constexpr auto Indefinite = static_cast<int64_t>(IntegerBit);
+  const TUnpacked x = Unpack(*this);
+  if (x.FKind == TKind::Zero) return 0;
+  // NaNs, infinities, invalid encodings and magnitudes from 2^63 up, where
+  // only -2^63 itself fits, and it is the indefinite pattern anyway.
+  if (x.FKind != TKind::Finite || x.FExponent >= FractionBits) return Indefinite;
+  // Integer part in FHigh, fraction in FLow; at least one bit is fraction, so
+  // the rounded magnitude is at most 2^63.
+  const TUint128 split = WideInteger::ShiftRightSticky(TUint128{x.FSignificand, 0}, FractionBits - x.FExponent);
+  const uint64_t magnitude = split.FHigh + (RoundsUp(split) ? 1 : 0);
+  if (!x.FSign && magnitude == IntegerBit) return Indefinite;  // rounded up to 2^63
+  return static_cast<int64_t>(x.FSign ? 0 - magnitude : magnitude);
+}
+
+}  // namespace Quorvane
