@@ -17,20 +17,27 @@ double Median(std::vector<double> values) {
 
 void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
+  // Every benchmark here reports nanoseconds. With repetitions shown as
+  // aggregates only, the median is taken as it comes.
   for (const Run& run : runs) {
-    if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-    FRepetitions[run.run_name.function_name].push_back(run.GetAdjustedRealTime());  // every benchmark here is in ns
+    if (run.error_occurred) continue;
+    const std::string& name = run.run_name.function_name;
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+      FMedians[name] = run.GetAdjustedRealTime();
+    } else if (run.run_type == Run::RT_Iteration) {
+      FRepetitions[name].push_back(run.GetAdjustedRealTime());
+    }
   }
 }
 
 void TRatioReporter::Finalize() {
   ConsoleReporter::Finalize();
-  for (const auto& [name, times] : FRepetitions) FNanoseconds[name] = Median(times);
+  for (const auto& [name, times] : FRepetitions) FMedians.try_emplace(name, Median(times));
   std::printf("\n%-34s %-34s %10s %10s %8s  %s\n", "measured", "against", "ns", "ref ns", "ratio", "goal");
   for (const TRatio& ratio : FRatios) {
-    const auto measured = FNanoseconds.find(ratio.Measured);
-    const auto reference = FNanoseconds.find(ratio.Reference);
-    if (measured == FNanoseconds.end() || reference == FNanoseconds.end()) continue;
+    const auto measured = FMedians.find(ratio.Measured);
+    const auto reference = FMedians.find(ratio.Reference);
+    if (measured == FMedians.end() || reference == FMedians.end()) continue;
     std::printf("%-34s %-34s %10.2f %10.2f %7.2fx  %s\n", ratio.Measured.c_str(), ratio.Reference.c_str(),
                 measured->second, reference->second, measured->second / reference->second, ratio.Goal.c_str());
   }

@@ -28,7 +28,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::vector<TRatio> FRatios;
-  std::map<std::string, double> FNanoseconds;
+  std::map<std::string, double> FMedians;
   std::map<std::string, std::vector<double>> FRepetitions;
 };
 
