@@ -82,6 +82,10 @@ class TNativeExtended {
   constexpr TNativeExtended() = default;  // +0
 
   static TNativeExtended FromBits(uint16_t signExponent, uint64_t significand) {
+    // Opaque to the optimiser, so that the bits are never folded into a
+    // constant: clang's folding rewrites the x87's invalid encodings
+    // (unnormals and the like), which must reach the operations unchanged.
+    asm("" : "+r"(signExponent), "+r"(significand));
     TNativeExtended result;
     std::memcpy(&result.FValue, &significand, sizeof significand);
     std::memcpy(reinterpret_cast<unsigned char*>(&result.FValue) + sizeof significand, &signExponent,
