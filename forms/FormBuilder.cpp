@@ -1,0 +1,174 @@
+#include "forms/FormBuilder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "forms/Form.h"
+#include "forms/LayoutError.h"
+#include "platform/ClassRegistry.h"
+#include "text/DecimalLiteral.h"
+
+namespace Quorvane {
+
+namespace {
+
+std::string ChoicesText(std::span<const std::string_view> choices) {
+  std::string text;
+  for (const std::string_view choice : choices) text += (text.empty() ? "" : ", ") + std::string(choice);
+  return text;
+}
+
+bool IsChoice(const TPropertyInfo& property, std::string_view name) {
+  return property.Choices.empty() ||
+         std::find(property.Choices.begin(), property.Choices.end(), name) != property.Choices.end();
+}
+
+// Applies the stored settings of one component, in stored order.
+class TSettingsWriter {
+ public:
+  TSettingsWriter(TForm& form, const TStoredLayout& layout) : FForm(form), FLayout(layout) {}
+
+  void Apply(TComponent& component, const TClassInfo& info, const TStoredComponent& stored) const {
+    for (const TStoredProperty& property : stored.Properties) {
+      const TPropertyInfo* target = info.FindProperty(property.Name);
+      if (target == nullptr) Fail(property, std::string(info.Name) + " has no property " + Quoted(property.Name));
+      const TPropertyValue value = Convert(*target, property, stored.Name);
+      try {
+        target->Write(component, value);
+      } catch (const TLayoutValueError& error) {
+        Fail(property, property.Name + " of " + stored.Name + ": " + error.what());
+      }
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(const TStoredProperty& property, std::string_view what) const {
+    throw TLayoutError(FLayout.Origin, property.Line, what);
+  }
+
+  TPropertyValue Convert(const TPropertyInfo& target, const TStoredProperty& property,
+                         const std::string& componentName) const {
+    const TStoredValue& value = property.Value;
+    const std::string where = property.Name + " of " + componentName;
+    auto mismatch = [&](std::string_view wanted) {
+      Fail(property, where + " takes " + std::string(wanted) + ", not " + std::string(KindName(value.Kind)));
+    };
+    switch (target.Type) {
+      case TPropertyType::Integer: {
+        if (value.Kind != TStoredValueKind::Integer) mismatch("an integer");
+        int64_t integer = 0;
+        const char* end = value.Text.data() + value.Text.size();
+        const auto [stop, error] = std::from_chars(value.Text.data(), end, integer);
+        if (error != std::errc() || stop != end) Fail(property, where + ": " + value.Text + " is beyond 64 bits");
+        return integer;
+      }
+      case TPropertyType::Float: {
+        if (value.Kind != TStoredValueKind::Integer && value.Kind != TStoredValueKind::Decimal)
+          mismatch("a decimal number");
+        const std::optional<Extended> number = ParseDecimalLiteral(value.Text);
+        if (!number) Fail(property, where + ": " + value.Text + " has too many digits or too large an exponent");
+        return *number;
+      }
+      case TPropertyType::Text:
+        if (value.Kind != TStoredValueKind::String) mismatch("a string");
+        return value.Text;
+      case TPropertyType::Boolean:
+        if (value.Kind != TStoredValueKind::Boolean) mismatch("true or false");
+        return value.Boolean;
+      case TPropertyType::Identifier:
+        if (value.Kind != TStoredValueKind::Identifier) mismatch("an identifier");
+        if (!IsChoice(target, value.Text))
+          Fail(property, where + " is one of " + ChoicesText(target.Choices) + ", not " + value.Text);
+        return TIdentifier{value.Text};
+      case TPropertyType::IdentifierSet:
+        if (value.Kind != TStoredValueKind::Set) mismatch("a set");
+        for (const std::string& item : value.Items) {
+          if (!IsChoice(target, item))
+            Fail(property, where + " holds any of " + ChoicesText(target.Choices) + ", not " + item);
+          if (std::count(value.Items.begin(), value.Items.end(), item) > 1)
+            Fail(property, where + " holds " + item + " twice");
+        }
+        return TIdentifierSet{value.Items};
+      case TPropertyType::Event: {
+        if (value.Kind != TStoredValueKind::Handler) mismatch("a handler (@Name)");
+        const TClassInfo& formClass = FForm.FormClass();
+        const TMethodInfo* method = formClass.FindMethod(value.Text);
+        if (method == nullptr)
+          Fail(property, where + ": " + std::string(formClass.Name) + " has no handler " + Quoted(value.Text));
+        return TNotifyEvent{&FForm, method->Invoke};
+      }
+    }
+    Fail(property, where + " has a type the layout cannot write");
+  }
+
+  TForm& FForm;
+  const TStoredLayout& FLayout;
+};
+
+const TPublishedField* FindField(const TForm& form, std::string_view name) {
+  const auto fields = form.PublishedFields();
+  const auto found =
+      std::find_if(fields.begin(), fields.end(), [name](const TPublishedField& field) { return field.Name == name; });
+  return found == fields.end() ? nullptr : &*found;
+}
+
+void NameComponent(TComponent& component, const std::string& name) {
+  if (auto* shown = dynamic_cast<TWidgetComponent*>(&component)) {
+    shown->Rename(name);
+  } else {
+    component.SetName(name);
+  }
+}
+
+}  // namespace
+
+void BuildForm(TForm& form, const TStoredLayout& layout) {
+  const TSettingsWriter writer(form, layout);
+  const TClassInfo& formClass = form.FormClass();
+
+  // 1. The window.
+  const TStoredComponent& window = layout.Components.front();
+  if (window.ClassName != formClass.Name)
+    throw TLayoutError(layout.Origin, window.Line,
+                       "the first block is the window, of class " + std::string(formClass.Name) + ", not " +
+                           Quoted(window.ClassName));
+  NameComponent(form, window.Name);
+  writer.Apply(form, formClass, window);
+
+  // 2. Its components, in stored order.
+  for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored) {
+    const TClassInfo* info = FindClass(stored->ClassName);
+    if (info == nullptr)
+      throw TLayoutError(layout.Origin, stored->Line,
+                         "unknown class " + Quoted(stored->ClassName) + " for " + stored->Name);
+    if (info->Create == nullptr)
+      throw TLayoutError(layout.Origin, stored->Line, stored->ClassName + " cannot be created by itself");
+    TComponent& component = *info->Create(&form);
+    NameComponent(component, stored->Name);
+    if (const TPublishedField* field = FindField(form, stored->Name); field != nullptr && !field->Assign(form, component))
+      throw TLayoutError(layout.Origin, stored->Line,
+                         stored->Name + " is a " + stored->ClassName + ", but the field " + stored->Name + " of " +
+                             std::string(formClass.Name) + " holds a " + std::string(field->Class->Name));
+    writer.Apply(component, *info, *stored);
+  }
+
+  // 3. Every published field has its component.
+  for (const TPublishedField& field : form.PublishedFields()) {
+    if (form.FindComponent(field.Name) == nullptr)
+      throw TLayoutError(layout.Origin, window.Line,
+                         "the layout has no component for the field " + std::string(field.Name) + " of " +
+                             std::string(formClass.Name));
+  }
+
+  // 4. Loaded, the controls before the form.
+  for (TComponent* component : form.Components()) {
+    if (auto* shown = dynamic_cast<TWidgetComponent*>(component)) shown->Loaded();
+  }
+  form.Loaded();
+
+  // 5. OnCreate.
+  form.DoCreate();
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,26 @@
+// Builds a form from its parsed stored layout, in the one order that every
+// form is built in; see BuildForm.
+#pragma once
+
+#include "forms/StoredLayout.h"
+
+namespace Quorvane {
+
+class TForm;
+
+// 1. The first block is the window: its class is the form's, its name the
+//    form's, its settings are applied to the form.
+// 2. Each further block, in stored order: the component is created by its
+//    class name from the class registry, owned by the form, named, pointed
+//    to by the form's published field of that name, and given its stored
+//    settings through its published-property writers, right after it was
+//    created. Event settings name handler methods of the form's class.
+// 3. Every published field of the form now points at its component.
+// 4. Each control, then the form, is told that the layout is loaded
+//    (labels size themselves, anchors are recorded, the tab order is set).
+// 5. The form's OnCreate runs.
+// Anything the layout names that does not exist, a value of the wrong type
+// or outside a property's choices, throws TLayoutError naming it and its line.
+void BuildForm(TForm& form, const TStoredLayout& layout);
+
+}  // namespace Quorvane

@@ -1,0 +1,83 @@
+#include "forms/WindowSystem.h"
+
+#include <QMessageLogger>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace Quorvane {
+
+namespace {
+
+struct THeldMessage {
+  QtMsgType Type;
+  std::string Category;
+  QString Text;
+};
+
+// What Qt said while the application was being created; only then non-null.
+std::vector<THeldMessage>* HeldMessages = nullptr;
+
+std::string Named(const char* variable, const char* value) {
+  return std::string(variable) + "=\"" + value + "\"";
+}
+
+// Qt's platform plugin for X says this (as a warning) before the fatal
+// message that no platform could be started.
+bool SaidNoDisplay() {
+  for (const THeldMessage& message : *HeldMessages) {
+    if (message.Text.contains(QLatin1String("could not connect to display"))) return true;
+  }
+  return false;
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    HeldMessages->push_back({type, context.category != nullptr ? context.category : "", text});
+    return;
+  }
+  const std::string line =
+      SaidNoDisplay() ? NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
+                      : std::string(ProgramName) + ": cannot start the window system: " +
+                            text.section(QLatin1Char('\n'), 0, 0).toStdString();
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);  // instead of Qt's abort() after a fatal message
+}
+
+void PassOn(const THeldMessage& message) {
+  QMessageLogger logger(nullptr, 0, nullptr, message.Category.c_str());
+  const QByteArray text = message.Text.toLocal8Bit();
+  switch (message.Type) {
+    case QtDebugMsg: logger.debug("%s", text.constData()); break;
+    case QtInfoMsg: logger.info("%s", text.constData()); break;
+    case QtWarningMsg: logger.warning("%s", text.constData()); break;
+    case QtCriticalMsg: logger.critical("%s", text.constData()); break;
+    case QtFatalMsg: break;  // never held
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv) {
+  std::vector<THeldMessage> held;
+  HeldMessages = &held;
+  const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  HeldMessages = nullptr;
+  for (const THeldMessage& message : held) PassOn(message);
+  return application;
+}
+
+std::string NoDisplayMessage(const char* display, const char* waylandDisplay) {
+  std::string tried;
+  if (display != nullptr) tried = Named("DISPLAY", display);
+  if (waylandDisplay != nullptr) tried += (tried.empty() ? "" : " or ") + Named("WAYLAND_DISPLAY", waylandDisplay);
+  if (tried.empty()) tried = "none (DISPLAY and WAYLAND_DISPLAY are unset)";
+  return std::string(ProgramName) + ": cannot open its window: no display could be opened; tried " + tried +
+         ". Start it in a desktop session, or on a virtual display with \"xvfb-run -a " + ProgramName + "\".";
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,94 @@
+// The real program, started where no display can be opened: one line that
+// names the display it tried and how to get one, a failure status, and no
+// abort (so no core dump).
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct TOutcome {
+  int Status = 0;
+  std::string Output;  // standard output and error together
+};
+
+// Runs the program with this process's environment less the display and
+// platform variables, plus display when given.
+TOutcome RunProgram(const std::optional<std::string>& display) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string entry = *variable;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM") variables.push_back(entry);
+  }
+  if (display) variables.push_back("DISPLAY=" + *display);
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+
+  std::array<int, 2> pipe{};
+  if (::pipe(pipe.data()) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  std::string program = QUORVANE_PROGRAM;
+  char* arguments[] = {program.data(), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  if (spawned != 0) throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
+
+  TOutcome outcome;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got; (got = ::read(pipe[0], buffer.data(), buffer.size())) > 0;)
+    outcome.Output.append(buffer.data(), static_cast<std::size_t>(got));
+  ::close(pipe[0]);
+  ::waitpid(child, &outcome.Status, 0);
+  return outcome;
+}
+
+TEST(NoDisplay, ProgramSaysWhichDisplayItTriedInOneLineAndFails) {
+  // An X display number with no server: its socket does not exist.
+  const std::string deadDisplay = ":1019";
+  struct stat socket {};
+  ASSERT_NE(::stat("/tmp/.X11-unix/X1019", &socket), 0) << "an X server runs on " << deadDisplay;
+
+  struct TRow {
+    const char* Name;
+    std::optional<std::string> Display;
+    const char* Tried;
+  };
+  const TRow rows[] = {
+      {"DISPLAY names a display with no server", deadDisplay, "tried DISPLAY=\":1019\""},
+      {"neither DISPLAY nor WAYLAND_DISPLAY set", std::nullopt, "tried none (DISPLAY and WAYLAND_DISPLAY are unset)"},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const TOutcome outcome = RunProgram(row.Display);
+    ASSERT_TRUE(WIFEXITED(outcome.Status)) << "ended by signal " << WTERMSIG(outcome.Status);
+    EXPECT_NE(WEXITSTATUS(outcome.Status), 0);
+    EXPECT_EQ(std::count(outcome.Output.begin(), outcome.Output.end(), '\n'), 1) << outcome.Output;
+    EXPECT_EQ(outcome.Output.back(), '\n');
+    EXPECT_EQ(outcome.Output.rfind("quorvane: cannot open its window: no display could be opened; ", 0), 0u)
+        << outcome.Output;
+    EXPECT_NE(outcome.Output.find(row.Tried), std::string::npos) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("xvfb-run"), std::string::npos) << outcome.Output;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The window tests run inside one application object, set up as the
+// program sets it up, on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "tests/window/WindowTestSupport.h"
+#include "text/DecimalSeparator.h"
+
+namespace Quorvane::Testing {
+
+namespace {
+TApplication* Application = nullptr;
+TRegionalSettingsDouble* RegionalSettings = nullptr;
+}  // namespace
+
+TApplication& TestApplication() { return *Application; }
+TRegionalSettingsDouble& TestRegionalSettings() { return *RegionalSettings; }
+
+std::unique_ptr<TFormMain> BuildFormMain() {
+  auto form = std::make_unique<TFormMain>(nullptr);
+  form->LoadStoredLayout();
+  return form;
+}
+
+bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+}  // namespace Quorvane::Testing
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // Listing the tests (CTest does, at build time, without the tests'
+  // environment) needs no window system.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  using namespace Quorvane;
+  Testing::TRegionalSettingsDouble regionalSettings(".", ".");
+  Testing::RegionalSettings = &regionalSettings;
+  LoadDecimalSeparator(TSettingsLoad::AtStartUp);
+  TApplication application;
+  Testing::Application = &application;
+  application.Initialize();
+  application.SetTitle("Quorvane");
+  RegisterFormMainClasses();
+  return RUN_ALL_TESTS();
+}
