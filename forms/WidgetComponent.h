@@ -31,6 +31,10 @@ class TWidgetComponent : public TComponent {
   // ANSI_CHARSET only, see DisplayText.h.
   void SetFontCharset(TIdentifier charset);
 
+  // Paints the widget now, without returning to the event loop: a command
+  // that holds the window's thread shows its progress while input waits.
+  void Repaint() { FWidget->repaint(); }
+
   // Called once the whole form has been loaded, before its OnCreate.
   virtual void Loaded() {}
 

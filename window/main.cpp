@@ -1,11 +1,20 @@
 #include "window/main.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/Sleep.h"
 #include "text/ValueText.h"
 
 namespace Quorvane {
 
 namespace {
+
+constexpr const char* ElapsedPrefix = "Elapsed Time / msec = ";
+constexpr const char* Running = "Running...";
+constexpr const char* Stopped = "Stopped.";
+constexpr const char* Testing = "Testing...";
+// The self-test: ten laps of 100 ms.
+constexpr int32_t TestLaps = 10;
+constexpr uint32_t TestLapMilliseconds = 100;
 
 constexpr TPublishedField Fields[] = {
     PublishedField<&TFormMain::QuorvaneTimer>("QuorvaneTimer"),
@@ -44,20 +53,57 @@ std::span<const TPublishedField> TFormMain::PublishedFields() const { return Fie
 void TFormMain::FormCreate(TComponent*) {
   Label1->SetCaption("Frequency / Hz = " + ValueText(Extended::FromInt64(QuorvaneTimer->Frequency())));
   Label2->SetCaption("Tick / msec = " + ValueText(QuorvaneTimer->Tick()));
-  Label3->SetCaption("Elapsed Time / msec = " + ValueText(QuorvaneTimer->Elapsed()));
+  ShowElapsed(ValueText(QuorvaneTimer->Elapsed()));
 }
 
-void TFormMain::btnStartClick(TComponent*) {}
+void TFormMain::ShowElapsed(const std::string& valueText) { Label3->SetCaption(ElapsedPrefix + valueText); }
 
-void TFormMain::btnStopClick(TComponent*) {}
+void TFormMain::btnStartClick(TComponent*) {
+  StatusBar1->SetSimpleText(Running);
+  Memo1->Lines().Add(QuorvaneTimer->Measuring() ? "ReStarted" : "Started");
+  QuorvaneTimer->Start();
+  ShowElapsed(ValueText(QuorvaneTimer->Elapsed()));
+}
 
-void TFormMain::btnLapClick(TComponent*) {}
+void TFormMain::btnStopClick(TComponent*) {
+  QuorvaneTimer->Stop();
+  const std::string total = ValueText(QuorvaneTimer->Elapsed());
+  ShowElapsed(total);
+  Memo1->Lines().Add("Stopped: " + total);
+  StatusBar1->SetSimpleText(Stopped);
+}
 
-void TFormMain::btnTestClick(TComponent*) {}
+void TFormMain::btnLapClick(TComponent*) {
+  const std::string split = ValueText(QuorvaneTimer->Elapsed());
+  if (!QuorvaneTimer->Measuring()) QuorvaneTimer->Start();
+  ShowElapsed(split);
+  Memo1->Lines().Add("Lap: " + split);
+  StatusBar1->SetSimpleText(Running);
+}
 
-void TFormMain::btnClearClick(TComponent*) {}
+// Holds the window's thread for the whole second, so input waits until it
+// ends; the status bar and each new line are painted as they change.
+void TFormMain::btnTestClick(TComponent*) {
+  StatusBar1->SetSimpleText(Testing);
+  StatusBar1->Repaint();
+  Memo1->Lines().Add("Test Start");
+  QuorvaneTimer->Start();
+  for (int32_t lap = 0; lap < TestLaps; ++lap) {
+    Platform::Sleep(TestLapMilliseconds);
+    const std::string index = IntegerText(lap);
+    Memo1->Lines().Add("Lap #" + index + ": " + ValueText(QuorvaneTimer->Elapsed()));
+    Memo1->Repaint();
+  }
+  QuorvaneTimer->Stop();
+  const std::string total = ValueText(QuorvaneTimer->Elapsed());
+  ShowElapsed(total);
+  Memo1->Lines().Add("Test End: " + total);
+  StatusBar1->SetSimpleText(Stopped);
+}
 
-void TFormMain::btnExitClick(TComponent*) {}
+void TFormMain::btnClearClick(TComponent*) { Memo1->Lines().Clear(); }
+
+void TFormMain::btnExitClick(TComponent*) { Close(); }
 
 void RegisterFormMainClasses() { RegisterClass(TQuorvaneTimer::ClassInfo); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "forms/Button.h"
 #include "forms/Form.h"
@@ -46,6 +47,10 @@ class TFormMain : public TForm {
   std::span<const TPublishedField> PublishedFields() const override;
 
   static const TClassInfo ClassInfo;
+
+ private:
+  // Label3: "Elapsed Time / msec = " and the value text.
+  void ShowElapsed(const std::string& valueText);
 };
 
 // Registers the classes the stored layout of TFormMain names beyond the

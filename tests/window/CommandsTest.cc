@@ -1,0 +1,311 @@
+// The six commands of the main window, driven through its buttons with a
+// counter and a sleep whose every reading is known, so that each log line,
+// label and status text is checked exactly.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/CounterDouble.h"
+#include "tests/support/SleepDouble.h"
+#include "tests/window/WindowTestSupport.h"
+#include "text/ValueText.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+constexpr int64_t Frequency = 1193180;
+constexpr int64_t CountsPer100Ms = Frequency / 10;
+
+// The value text of a count difference, as the stopwatch measures it.
+std::string Milliseconds(int64_t counts) {
+  return ValueText(Extended::FromInt64(counts) * (Extended::FromInt64(1000) / Extended::FromInt64(Frequency)));
+}
+
+double Number(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+using TLog = std::vector<std::string>;
+
+// The window as built at start-up, with buttons to press and what it shows.
+class TWindowUnderTest {
+ public:
+  TWindowUnderTest() : FForm(BuildFormMain()) {}
+
+  void Press(const char* button) { FindWidget<QPushButton>(FForm->Widget(), button).click(); }
+
+  TLog Log() const {
+    TLog lines;
+    for (int i = 0; i < FForm->Memo1->Lines().Count(); ++i) lines.push_back(FForm->Memo1->Lines()[i]);
+    return lines;
+  }
+  std::string Label3() const { return FForm->Label3->Caption(); }
+  std::string Status() const { return FForm->StatusBar1->SimpleText(); }
+  bool Measuring() const { return FForm->QuorvaneTimer->Measuring(); }
+  TFormMain& Form() { return *FForm; }
+
+ private:
+  std::unique_ptr<TFormMain> FForm;
+};
+
+class CommandsTest : public testing::Test {
+ protected:
+  TCounterDouble FCounter{Frequency};
+  TSleepDouble FSleep{FCounter};
+  TWindowUnderTest FWindow;
+};
+
+TEST_F(CommandsTest, StopRightAfterStartUpReportsZero) {
+  FWindow.Press("btnStop");
+  EXPECT_EQ(FWindow.Log(), (TLog{"Stopped: 0"}));
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = 0");
+  EXPECT_EQ(FWindow.Status(), "Stopped.");
+}
+
+TEST_F(CommandsTest, SecondStartRestartsTheMeasurement) {
+  FCounter.Script({1000, 1003, 50000, 50004, 60000});
+  FWindow.Press("btnStart");
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = " + Milliseconds(3));
+  EXPECT_EQ(FWindow.Status(), "Running...");
+  FWindow.Press("btnStart");
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = " + Milliseconds(4));
+  FWindow.Press("btnStop");
+  EXPECT_EQ(FWindow.Log(), (TLog{"Started", "ReStarted", "Stopped: " + Milliseconds(10000)}));
+}
+
+TEST_F(CommandsTest, LapsAreSplitsAndStopTheTotalSinceStart) {
+  FCounter.Script({1000, 1002, 1002 + 357955, 1002 + 357955 + 7409581, 1002 + 357955 + 7409581 + 5});
+  FWindow.Press("btnStart");
+  FWindow.Press("btnLap");
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = " + Milliseconds(357955));
+  EXPECT_EQ(FWindow.Status(), "Running...");
+  FWindow.Press("btnLap");
+  FWindow.Press("btnStop");
+  const std::string total = Milliseconds(2 + 357955 + 7409581 + 5);
+  EXPECT_EQ(FWindow.Log(),
+            (TLog{"Started", "Lap: " + Milliseconds(357955), "Lap: 6209.94401515279", "Stopped: " + total}));
+  EXPECT_GE(Number(total), Number(Milliseconds(357955)) + Number("6209.94401515279"));
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = " + total);
+  EXPECT_EQ(FWindow.Status(), "Stopped.");
+}
+
+TEST_F(CommandsTest, StopTwiceReportsTheSameTotal) {
+  FCounter.Script({0, 0, 1193180});
+  FWindow.Press("btnStart");
+  FWindow.Press("btnStop");
+  FWindow.Press("btnStop");
+  EXPECT_EQ(FWindow.Log(), (TLog{"Started", "Stopped: 1000", "Stopped: 1000"}));
+  EXPECT_EQ(FCounter.ReadingCount(), 4);  // the second Stop reads no counter
+}
+
+TEST_F(CommandsTest, LapWhileIdleLogsTheLastTotalAndStartsMeasuring) {
+  FCounter.Script({0, 0, 1193180, 2000000});
+  FWindow.Press("btnStart");
+  FWindow.Press("btnStop");
+  FWindow.Press("btnLap");
+  EXPECT_EQ(FWindow.Log(), (TLog{"Started", "Stopped: 1000", "Lap: 1000"}));
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = 1000");
+  EXPECT_EQ(FWindow.Status(), "Running...");
+  EXPECT_TRUE(FWindow.Measuring());
+}
+
+// "Test Start", ten laps of one Sleep(100) each, "Test End" with the total;
+// a measurement in progress is restarted without a line of its own.
+TEST_F(CommandsTest, TestLogsTwelveLinesAndLeavesTheStopwatchIdle) {
+  for (const bool measuringBefore : {false, true}) {
+    TWindowUnderTest window;
+    if (measuringBefore) window.Press("btnStart");
+    const std::size_t before = window.Log().size();
+    window.Press("btnTest");
+    const TLog log = window.Log();
+    ASSERT_EQ(log.size(), before + 12) << measuringBefore;
+    TLog expected{"Test Start"};
+    for (int lap = 0; lap < 10; ++lap) expected.push_back("Lap #" + IntegerText(lap) + ": " + Milliseconds(CountsPer100Ms));
+    expected.push_back("Test End: " + Milliseconds(10 * CountsPer100Ms));
+    EXPECT_EQ(TLog(log.begin() + static_cast<std::ptrdiff_t>(before), log.end()), expected) << measuringBefore;
+    EXPECT_EQ(window.Label3(), "Elapsed Time / msec = 1000");
+    EXPECT_EQ(window.Status(), "Stopped.");
+    EXPECT_FALSE(window.Measuring());
+  }
+  EXPECT_EQ(FSleep.Calls(), std::vector<uint32_t>(20, 100));
+}
+
+TEST_F(CommandsTest, ClearEmptiesOnlyTheLog) {
+  FCounter.SetStep(1193);
+  FWindow.Press("btnStart");
+  FWindow.Press("btnLap");
+  const std::string label = FWindow.Label3();
+  FWindow.Press("btnClear");
+  EXPECT_TRUE(FWindow.Log().empty());
+  EXPECT_EQ(FWindow.Label3(), label);
+  EXPECT_EQ(FWindow.Status(), "Running...");
+  EXPECT_TRUE(FWindow.Measuring());
+  FWindow.Press("btnStop");
+  EXPECT_EQ(FWindow.Log(), (TLog{"Stopped: " + Milliseconds(3 * 1193)}));  // from Start, not from the Lap
+}
+
+TEST_F(CommandsTest, AccessKeysReachTheirCommands) {
+  FCounter.SetStep(1193);
+  QWidget& window = FWindow.Form().Widget();
+  ASSERT_TRUE(ShowActive(window));
+  const struct {
+    Qt::Key Key;
+    std::size_t Lines;
+    const char* Last;
+  } steps[] = {{Qt::Key_S, 1, "Started"},     {Qt::Key_L, 2, "Lap: "},        {Qt::Key_P, 3, "Stopped: "},
+               {Qt::Key_T, 15, "Test End: "}, {Qt::Key_C, 0, nullptr}};
+  for (const auto& step : steps) {
+    QTest::keyClick(&window, step.Key, Qt::AltModifier);
+    // A shortcut clicks its button a moment later, as the mouse would.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FWindow.Log().size() == step.Lines; })) << step.Key;
+    if (step.Last != nullptr) {
+      EXPECT_EQ(FWindow.Log().back().rfind(step.Last, 0), 0u) << FWindow.Log().back();
+    }
+  }
+  QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+}
+
+// Exit, and the close box likewise, end the event loop with status 0.
+TEST(CommandsExitTest, ExitAndTheCloseBoxEndTheProgramWithStatusZero) {
+  TCounterDouble counter(Frequency);
+  TApplication& application = TestApplication();
+  TFormMain* form = application.CreateForm<TFormMain>();
+  ASSERT_NE(form, nullptr);
+  QTimer::singleShot(0, &form->Widget(), [&] { FindWidget<QPushButton>(form->Widget(), "btnExit").click(); });
+  EXPECT_EQ(application.Run(), 0);
+  EXPECT_FALSE(form->Widget().isVisible());
+  QTimer::singleShot(0, &form->Widget(), [&] { form->Widget().close(); });
+  EXPECT_EQ(application.Run(), 0);
+}
+
+// The self-test on the system's own counter and sleep.
+TEST(CommandsRealClockTest, TestMeasuresAboutTenLapsOf100Milliseconds) {
+  TWindowUnderTest window;
+  window.Press("btnTest");
+  const TLog log = window.Log();
+  ASSERT_EQ(log.size(), 12u);
+  EXPECT_EQ(log.front(), "Test Start");
+  for (int lap = 0; lap < 10; ++lap) {
+    const std::string prefix = "Lap #" + IntegerText(lap) + ": ";
+    ASSERT_EQ(log[static_cast<std::size_t>(lap + 1)].rfind(prefix, 0), 0u) << log[static_cast<std::size_t>(lap + 1)];
+    const double split = Number(log[static_cast<std::size_t>(lap + 1)].substr(prefix.size()));
+    EXPECT_GE(split, 99.0) << lap;
+    EXPECT_LT(split, 400.0) << lap;
+  }
+  ASSERT_EQ(log.back().rfind("Test End: ", 0), 0u);
+  const double total = Number(log.back().substr(10));
+  EXPECT_GE(total, 999.0);
+  EXPECT_LT(total, 4000.0);
+  EXPECT_EQ(window.Label3(), "Elapsed Time / msec = " + log.back().substr(10));
+}
+
+// What a run of commands must leave in the log: the stopwatch's state and
+// the counter's readings followed step by step, one reading per Start,
+// Stop or Elapsed, as the double hands them out.
+class TCommandModel {
+ public:
+  explicit TCommandModel(int64_t step) : FStep(step) {}
+
+  void Start() {
+    FLog.push_back(FMeasuring ? "ReStarted" : "Started");
+    Restart();
+    Split();  // Label3's read
+  }
+  void Stop() {
+    if (FMeasuring) FElapsed = Read() - FStart;
+    FMeasuring = false;
+    FLog.push_back("Stopped: " + Milliseconds(FElapsed));
+  }
+  // Idle, Elapsed gives the value stored last: a split or a total.
+  void Lap() {
+    const std::string split = Milliseconds(FMeasuring ? Split() : FElapsed);
+    if (!FMeasuring) Restart();
+    FLog.push_back("Lap: " + split);
+  }
+  void Test() {
+    FLog.push_back("Test Start");
+    Restart();
+    for (int lap = 0; lap < 10; ++lap) {
+      FNow += CountsPer100Ms;
+      FLog.push_back("Lap #" + IntegerText(lap) + ": " + Milliseconds(Split()));
+    }
+    FElapsed = Read() - FStart;
+    FMeasuring = false;
+    FLog.push_back("Test End: " + Milliseconds(FElapsed));
+  }
+  void Clear() { FLog.clear(); }
+
+  const TLog& Log() const { return FLog; }
+
+ private:
+  int64_t Read() {
+    const int64_t reading = FNow;
+    FNow += FStep;
+    return reading;
+  }
+  void Restart() {
+    FStart = FLast = Read();
+    FMeasuring = true;
+  }
+  int64_t Split() {
+    const int64_t previous = FLast;
+    FLast = Read();
+    FElapsed = FLast - previous;
+    return FElapsed;
+  }
+  int64_t FStep;
+  int64_t FNow = 0;
+  int64_t FStart = 0;
+  int64_t FLast = 0;
+  int64_t FElapsed = 0;  // the stopwatch's stored value, in counts
+  bool FMeasuring = false;
+  TLog FLog;
+};
+
+TEST(CommandsLongSessionTest, HundredThousandRandomCommandsLeaveExactlyTheLinesTheyImply) {
+  constexpr int64_t Step = 977;
+  TCounterDouble counter(Frequency);
+  counter.SetStep(Step);
+  TSleepDouble sleep(counter);
+  TWindowUnderTest window;
+  TCommandModel model(Step);
+  // The window took the first reading when it was built.
+  counter.SetNow(0);
+  // Clear is rare, so that the log grows to tens of thousands of lines.
+  std::mt19937 random(20261218);
+  for (int i = 0; i < 100'000; ++i) {
+    const uint32_t pick = random() % 20'000;
+    if (pick < 6'000) {
+      window.Press("btnStart");
+      model.Start();
+    } else if (pick < 11'000) {
+      window.Press("btnStop");
+      model.Stop();
+    } else if (pick < 19'900) {
+      window.Press("btnLap");
+      model.Lap();
+    } else if (pick < 19'999) {
+      window.Press("btnTest");
+      model.Test();
+    } else {
+      window.Press("btnClear");
+      model.Clear();
+    }
+  }
+  EXPECT_EQ(window.Log(), model.Log());
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing
