@@ -1,0 +1,65 @@
+// The version record the resource compiler (windres) put into this program,
+// read back through version.dll as the file's properties show it: the fixed
+// part and the strings of the US English, Windows Latin 1 block.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Quorvane {
+namespace {
+
+// This program's whole version record; empty when it has none.
+std::vector<char> OwnVersionRecord() {
+  char path[MAX_PATH];
+  const DWORD pathLength = ::GetModuleFileNameA(nullptr, path, sizeof path);
+  if (pathLength == 0 || pathLength == sizeof path) return {};
+  DWORD unused = 0;
+  const DWORD size = ::GetFileVersionInfoSizeA(path, &unused);
+  std::vector<char> record(size);
+  if (size == 0 || !::GetFileVersionInfoA(path, 0, size, record.data())) record.clear();
+  return record;
+}
+
+TEST(VersionResourceTest, FixedPartNamesVersion1008OfAWindowsProgram) {
+  std::vector<char> record = OwnVersionRecord();
+  ASSERT_FALSE(record.empty());
+  void* value = nullptr;
+  UINT size = 0;
+  ASSERT_TRUE(::VerQueryValueA(record.data(), "\\", &value, &size));
+  ASSERT_EQ(size, sizeof(VS_FIXEDFILEINFO));
+  const auto& fixed = *static_cast<const VS_FIXEDFILEINFO*>(value);
+  EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);  // the record's own mark
+  EXPECT_EQ(fixed.dwFileVersionMS, MAKELONG(0, 1));
+  EXPECT_EQ(fixed.dwFileVersionLS, MAKELONG(8, 0));
+  EXPECT_EQ(fixed.dwProductVersionMS, MAKELONG(0, 1));
+  EXPECT_EQ(fixed.dwProductVersionLS, 0u);
+  EXPECT_EQ(fixed.dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
+  EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+TEST(VersionResourceTest, StringsAreTheProductsOwn) {
+  std::vector<char> record = OwnVersionRecord();
+  ASSERT_FALSE(record.empty());
+  const struct {
+    const char* Name;
+    const char* Text;
+  } rows[] = {
+      {"FileVersion", "1.0.0.8"},
+      {"ProductVersion", "1.0"},
+      {"ProductName", "Quorvane"},
+      {"FileDescription", "Quorvane"},
+  };
+  for (const auto& row : rows) {
+    const std::string query = std::string("\\StringFileInfo\\040904E4\\") + row.Name;
+    void* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(::VerQueryValueA(record.data(), query.c_str(), &value, &length)) << row.Name;
+    EXPECT_EQ(std::string(static_cast<const char*>(value)), row.Text) << row.Name;
+  }
+}
+
+}  // namespace
+}  // namespace Quorvane
