@@ -59,6 +59,31 @@ void BM_QueryPerformanceCounter(benchmark::State& state) {
 }
 BENCHMARK(BM_QueryPerformanceCounter);
 
+// Where Elapsed's time goes, step by step: the reading and its difference
+// from the previous one, then its conversion to extended.
+void BM_CountDifference(benchmark::State& state) {
+  int64_t last = 0;
+  Platform::QueryPerformanceCounter(last);
+  for (auto _ : state) {
+    const int64_t previous = last;
+    Platform::QueryPerformanceCounter(last);
+    benchmark::DoNotOptimize(last - previous);
+  }
+}
+BENCHMARK(BM_CountDifference);
+
+void BM_CountDifferenceToExtended(benchmark::State& state) {
+  int64_t last = 0;
+  Platform::QueryPerformanceCounter(last);
+  for (auto _ : state) {
+    const int64_t previous = last;
+    Platform::QueryPerformanceCounter(last);
+    Extended difference = Extended::FromInt64(last - previous);
+    benchmark::DoNotOptimize(difference);
+  }
+}
+BENCHMARK(BM_CountDifferenceToExtended);
+
 void BM_ElapsedWhileMeasuring(benchmark::State& state) {
   TQuorvaneTimer timer(nullptr);
   timer.Start();
@@ -182,6 +207,8 @@ int main(int argc, char** argv) {
       {
           {"BM_ElapsedWhileMeasuring", "BM_BareClockRead", "<= 1.25"},
           {"BM_QueryPerformanceCounter", "BM_BareClockRead", ""},
+          {"BM_CountDifference", "BM_BareClockRead", ""},
+          {"BM_CountDifferenceToExtended", "BM_BareClockRead", ""},
           {"BM_SnprintfLg15", "BM_ValueText", ">= 5"},
           {"BM_ToCharsGeneral15", "BM_ValueText", ""},
           {"BM_SoftMultiply", "BM_HardwareMultiply", ""},
