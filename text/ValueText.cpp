@@ -91,8 +91,13 @@ uint64_t ScaledToEighteenDigits(Extended magnitude, int decimalExponent) {
 // binaryExponent: 2^binaryExponent <= |v| < 2^(binaryExponent + 1).
 TDigits DigitsOf(Extended magnitude, int binaryExponent) {
   // floor(b * log10(2)) is (b * 1292913986) >> 32 for every |b| <= 16500
-  // (the powers-of-two test checks the whole range); so 10^(E-1) <= |v|
-  // holds for this E, and the true E is it or the next one.
+  // (the powers-of-two test covers the whole range). Taken for b + 1 it
+  // gives an E with |v| < 10^E, one above the true E at most, so the scaled
+  // value stays within 10^18 and fits int64. When it falls below 10^17 the
+  // true E is the one below. When it reaches 10^17 only by rounding, the
+  // true E's eighteen digits would have been 10^18 - 5 or more, which the
+  // rounding to fifteen turns into the same "1" one place up: either way
+  // the digits are those of the exact E.
   int decimalExponent = static_cast<int>((int64_t{binaryExponent + 1} * 1292913986) >> 32) + 1;
   uint64_t scaled = ScaledToEighteenDigits(magnitude, decimalExponent);
   if (scaled < TenTo17) scaled = ScaledToEighteenDigits(magnitude, --decimalExponent);
