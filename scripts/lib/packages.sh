@@ -18,4 +18,4 @@ ensure_packages() {
 }
 
 # The packages every build of the program and its tests needs.
-QUORVANE_BUILD_PACKAGES=(cmake ninja-build g++ clang libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2 locales-all)
+QUORVANE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-liberation2 locales-all)
