@@ -60,29 +60,24 @@ void BM_QueryPerformanceCounter(benchmark::State& state) {
 BENCHMARK(BM_QueryPerformanceCounter);
 
 // Where Elapsed's time goes, step by step: the reading and its difference
-// from the previous one, then its conversion to extended.
+// from the previous one, then (Convert) also its conversion to extended.
+template <bool Convert>
 void BM_CountDifference(benchmark::State& state) {
   int64_t last = 0;
   Platform::QueryPerformanceCounter(last);
   for (auto _ : state) {
     const int64_t previous = last;
     Platform::QueryPerformanceCounter(last);
-    benchmark::DoNotOptimize(last - previous);
+    if constexpr (Convert) {
+      Extended difference = Extended::FromInt64(last - previous);
+      benchmark::DoNotOptimize(difference);
+    } else {
+      benchmark::DoNotOptimize(last - previous);
+    }
   }
 }
-BENCHMARK(BM_CountDifference);
-
-void BM_CountDifferenceToExtended(benchmark::State& state) {
-  int64_t last = 0;
-  Platform::QueryPerformanceCounter(last);
-  for (auto _ : state) {
-    const int64_t previous = last;
-    Platform::QueryPerformanceCounter(last);
-    Extended difference = Extended::FromInt64(last - previous);
-    benchmark::DoNotOptimize(difference);
-  }
-}
-BENCHMARK(BM_CountDifferenceToExtended);
+BENCHMARK(BM_CountDifference<false>)->Name("BM_CountDifference");
+BENCHMARK(BM_CountDifference<true>)->Name("BM_CountDifferenceToExtended");
 
 void BM_ElapsedWhileMeasuring(benchmark::State& state) {
   TQuorvaneTimer timer(nullptr);
@@ -118,19 +113,23 @@ BENCHMARK(BM_ValueText);
 
 #if defined(QUORVANE_HAS_X87_LONG_DOUBLE)
 
-long double AsLongDouble(Extended value) {
-  long double result = 0;
-  const uint64_t significand = value.Significand();
-  const uint16_t signExponent = value.SignExponent();
-  std::memcpy(&result, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&result) + sizeof significand, &signExponent, sizeof signExponent);
-  return result;
+// The same values as the hardware's long double, for the library formatters.
+std::array<long double, 16> TypicalLongDoubles() {
+  const auto values = TypicalValues();
+  std::array<long double, values.size()> native;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const uint64_t significand = values[i].Significand();
+    const uint16_t signExponent = values[i].SignExponent();
+    native[i] = 0;
+    std::memcpy(&native[i], &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&native[i]) + sizeof significand, &signExponent,
+                sizeof signExponent);
+  }
+  return native;
 }
 
 void BM_SnprintfLg15(benchmark::State& state) {
-  const auto values = TypicalValues();
-  std::array<long double, values.size()> native;
-  for (std::size_t i = 0; i < values.size(); ++i) native[i] = AsLongDouble(values[i]);
+  const auto native = TypicalLongDoubles();
   std::size_t i = 0;
   for (auto _ : state) {
     char text[32];
@@ -141,9 +140,7 @@ void BM_SnprintfLg15(benchmark::State& state) {
 BENCHMARK(BM_SnprintfLg15);
 
 void BM_ToCharsGeneral15(benchmark::State& state) {
-  const auto values = TypicalValues();
-  std::array<long double, values.size()> native;
-  for (std::size_t i = 0; i < values.size(); ++i) native[i] = AsLongDouble(values[i]);
+  const auto native = TypicalLongDoubles();
   std::size_t i = 0;
   for (auto _ : state) {
     char text[32];
