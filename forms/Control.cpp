@@ -1,6 +1,5 @@
 #include "forms/Control.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -14,10 +13,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> AnchorNames = {"akLeft", "akTop", "akRight", "akBottom"};
 constexpr std::array<std::string_view, 2> AlignNames = {"alNone", "alBottom"};
-
-bool Holds(const TIdentifierSet& set, std::string_view name) {
-  return std::find(set.Names.begin(), set.Names.end(), name) != set.Names.end();
-}
 
 constexpr TPropertyInfo Properties[] = {
     Published<&TControl::SetLeft>("Left"),
@@ -46,10 +41,10 @@ void TControl::SetWidth(int64_t width) { Widget().resize(Pixels(width), Widget()
 void TControl::SetHeight(int64_t height) { Widget().resize(Widget().width(), Pixels(height)); }
 
 void TControl::SetAnchors(TIdentifierSet anchors) {
-  FAnchorLeft = Holds(anchors, "akLeft");
-  FAnchorTop = Holds(anchors, "akTop");
-  FAnchorRight = Holds(anchors, "akRight");
-  FAnchorBottom = Holds(anchors, "akBottom");
+  FAnchorLeft = anchors.Contains("akLeft");
+  FAnchorTop = anchors.Contains("akTop");
+  FAnchorRight = anchors.Contains("akRight");
+  FAnchorBottom = anchors.Contains("akBottom");
 }
 
 void TControl::SetAlign(TIdentifier align) { FAlignBottom = align.Name == "alBottom"; }

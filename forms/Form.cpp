@@ -36,10 +36,6 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TForm::SetOnCreate>("OnCreate"),
 };
 
-bool Holds(const TIdentifierSet& set, std::string_view name) {
-  return std::find(set.Names.begin(), set.Names.end(), name) != set.Names.end();
-}
-
 // The form's window; it tells the form when its client area changes size.
 class TFormWindow final : public QWidget {
  public:
@@ -107,9 +103,9 @@ void TForm::SetBorderStyle(TIdentifier) {}
 
 void TForm::SetBorderIcons(TIdentifierSet icons) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (Holds(icons, "biSystemMenu")) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (Holds(icons, "biMinimize")) flags |= Qt::WindowMinimizeButtonHint;
-  if (Holds(icons, "biMaximize")) flags |= Qt::WindowMaximizeButtonHint;
+  if (icons.Contains("biSystemMenu")) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (icons.Contains("biMinimize")) flags |= Qt::WindowMinimizeButtonHint;
+  if (icons.Contains("biMaximize")) flags |= Qt::WindowMaximizeButtonHint;
   Widget().setWindowFlags(flags);
 }
 

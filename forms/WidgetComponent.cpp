@@ -1,6 +1,5 @@
 #include "forms/WidgetComponent.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -17,10 +16,6 @@ constexpr std::array<std::string_view, 4> FontStyles = {"fsBold", "fsItalic", "f
 // Latin-1 (DisplayText.h), which is what ANSI_CHARSET gives the printable
 // ASCII every text of the program consists of.
 constexpr std::array<std::string_view, 1> Charsets = {"ANSI_CHARSET"};
-
-bool Holds(const TIdentifierSet& set, std::string_view name) {
-  return std::find(set.Names.begin(), set.Names.end(), name) != set.Names.end();
-}
 
 constexpr TPropertyInfo Properties[] = {
     Published<&TWidgetComponent::SetFontName>("FontName"),
@@ -66,10 +61,10 @@ void TWidgetComponent::SetFontHeight(int64_t height) {
 
 void TWidgetComponent::SetFontStyle(TIdentifierSet style) {
   QFont font = FWidget->font();
-  font.setBold(Holds(style, "fsBold"));
-  font.setItalic(Holds(style, "fsItalic"));
-  font.setUnderline(Holds(style, "fsUnderline"));
-  font.setStrikeOut(Holds(style, "fsStrikeOut"));
+  font.setBold(style.Contains("fsBold"));
+  font.setItalic(style.Contains("fsItalic"));
+  font.setUnderline(style.Contains("fsUnderline"));
+  font.setStrikeOut(style.Contains("fsStrikeOut"));
   FWidget->setFont(font);
 }
 

@@ -24,7 +24,6 @@ struct TNotifyEvent {
   TComponent* Receiver = nullptr;
   void (*Invoke)(TComponent& receiver, TComponent* sender) = nullptr;
 
-  explicit operator bool() const { return Invoke != nullptr; }
   void operator()(TComponent* sender) const {
     if (Invoke != nullptr) Invoke(*Receiver, sender);
   }
@@ -36,6 +35,13 @@ struct TIdentifier {
 };
 struct TIdentifierSet {
   std::vector<std::string> Names;
+
+  bool Contains(std::string_view name) const {
+    for (const std::string& held : Names) {
+      if (held == name) return true;
+    }
+    return false;
+  }
 };
 
 enum class TPropertyType { Integer, Float, Text, Boolean, Identifier, IdentifierSet, Event };  // Float: an Extended
