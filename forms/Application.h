@@ -4,53 +4,56 @@
 // CreateForm, Run.
 #pragma once
 
-#include <QApplication>
-
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "forms/Form.h"
+#include "platform/Component.h"
 
 namespace Quorvane {
+
+class TApplicationPeer;
+class TForm;
 
 class TApplication : public TComponent {
  public:
   TApplication();
   ~TApplication() override;
 
-  // Registers the standard controls and opens the window system with a
-  // fixed argument list: the program takes no command line, so none of the
-  // user's arguments reach Qt (no -platform or -plugin redirects it). With
-  // no display it says so in one line and ends the process (WindowSystem.h).
-  void Initialize();
+  // Registers the standard controls and opens the window system for the
+  // program of that name, which it goes by in its messages. With no display
+  // it says so in one line and ends the process (Backend.h).
+  void Initialize(std::string_view programName);
 
   // The name the desktop shows for the running program.
   void SetTitle(std::string title);
 
   // Creates a form of class T owned by the application and builds it from
-  // its stored layout; the first becomes the main form. A layout that cannot
-  // be built is reported (standard error, and a message box where there is a
-  // screen) and gives nullptr, and Run then fails at once.
+  // the layout built in for its class; the first becomes the main form. A
+  // layout that cannot be built throws TLayoutError, and the form, built
+  // as far as it got, stays the application's to destroy.
   template <typename T>
   T* CreateForm() {
     return static_cast<T*>(AddForm(new T(this)));
   }
 
   // Shows the main form and runs the event loop until it closes; the exit
-  // status: 0, or EXIT_FAILURE when start-up failed.
+  // status. There is a main form.
   int Run();
 
-  // What the system's notice that its settings changed does: reload the
-  // decimal separator. Windows delivers the notice itself
-  // (SettingsChangeFilter.h); tests deliver it here.
-  void DeliverSettingsChange();
+  // What the system's notice that its settings changed does; the program
+  // binds it (to reload the decimal separator). The backend calls
+  // SettingsChanged on each notice.
+  void SetOnSettingsChange(std::function<void()> handler) { FOnSettingsChange = std::move(handler); }
+  void SettingsChanged();
 
  private:
   TForm* AddForm(TForm* form);
 
-  std::unique_ptr<QApplication> FQtApplication;
+  std::unique_ptr<TApplicationPeer> FPeer;
   TForm* FMainForm = nullptr;
-  bool FStartUpFailed = false;
+  std::function<void()> FOnSettingsChange;
 };
 
 }  // namespace Quorvane

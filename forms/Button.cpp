@@ -1,6 +1,7 @@
 #include "forms/Button.h"
 
-#include "forms/DisplayText.h"
+#include "forms/Backend.h"
+#include "forms/Form.h"
 
 namespace Quorvane {
 
@@ -15,16 +16,14 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TButton::ClassInfo{"TButton", &TControl::ClassInfo, &CreateComponent<TButton>, Properties};
 
-TButton::TButton(TComponent* owner) : TControl(owner, std::make_unique<QPushButton>(ParentWidgetOf(owner))) {
-  // Tab reaches buttons on every platform (macOS's default leaves them out).
-  Button().setFocusPolicy(Qt::StrongFocus);
-  QObject::connect(&Button(), &QPushButton::clicked, &Button(), [this] { FOnClick(this); });
-}
+TButton::TButton(TComponent* owner) : TControl(owner, FormOf(owner).Peer().NewButton(*this)) {}
 
-QPushButton& TButton::Button() const { return static_cast<QPushButton&>(Widget()); }
+TButtonPeer& TButton::ButtonPeer() { return static_cast<TButtonPeer&>(Peer()); }
+const TButtonPeer& TButton::ButtonPeer() const { return static_cast<const TButtonPeer&>(Peer()); }
 
-// QPushButton takes the "&" itself: it underlines the next letter, makes Alt
-// and that letter its shortcut and leaves the "&" out of its accessible name.
-void TButton::SetCaption(std::string caption) { Button().setText(DisplayText(caption)); }
+std::string TButton::Caption() const { return ButtonPeer().Caption(); }
+void TButton::SetCaption(std::string caption) { ButtonPeer().SetCaption(caption); }
+
+void TButton::Click() { FOnClick(this); }
 
 }  // namespace Quorvane

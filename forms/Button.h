@@ -3,25 +3,31 @@
 // mouse, key or access key calls its OnClick handler.
 #pragma once
 
-#include <QPushButton>
-
 #include <string>
 
 #include "forms/Control.h"
 
 namespace Quorvane {
 
+class TButtonPeer;
+
 class TButton : public TControl {
  public:
   explicit TButton(TComponent* owner);
 
+  std::string Caption() const;
   void SetCaption(std::string caption);
   void SetOnClick(TNotifyEvent handler) { FOnClick = handler; }
 
+  // What a click does, by whatever means it came: calls OnClick.
+  void Click();
+
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
  private:
-  QPushButton& Button() const;
+  TButtonPeer& ButtonPeer();
+  const TButtonPeer& ButtonPeer() const;
 
   TNotifyEvent FOnClick;
 };

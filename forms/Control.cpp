@@ -2,8 +2,10 @@
 
 #include <array>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 
+#include "forms/Backend.h"
 #include "forms/Form.h"
 #include "forms/LayoutError.h"
 
@@ -28,17 +30,33 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TControl::ClassInfo{"TControl", &TWidgetComponent::ClassInfo, nullptr, Properties};
 
-TControl::TControl(TComponent* owner, std::unique_ptr<QWidget> widget) : TWidgetComponent(owner, std::move(widget)) {}
-
-QWidget* TControl::ParentWidgetOf(TComponent* owner) {
-  auto* form = dynamic_cast<TForm*>(owner);
-  return form != nullptr ? &form->Widget() : nullptr;
+TControl::TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer)
+    : TWidgetComponent(owner, FormOf(owner).Font()), FPeer(std::move(peer)), FForm(FormOf(owner)) {
+  ShowFont();
 }
 
-void TControl::SetLeft(int64_t left) { Widget().move(Pixels(left), Widget().y()); }
-void TControl::SetTop(int64_t top) { Widget().move(Widget().x(), Pixels(top)); }
-void TControl::SetWidth(int64_t width) { Widget().resize(Pixels(width), Widget().height()); }
-void TControl::SetHeight(int64_t height) { Widget().resize(Widget().width(), Pixels(height)); }
+TControl::~TControl() = default;
+
+TForm& TControl::FormOf(TComponent* owner) {
+  if (owner == nullptr || !owner->ClassType().InheritsFrom(TForm::ClassInfo))
+    throw std::invalid_argument("a control is placed on a form, which owns it");
+  return static_cast<TForm&>(*owner);
+}
+
+void TControl::SetName(std::string name) {
+  FPeer->SetName(name);
+  TWidgetComponent::SetName(std::move(name));
+}
+
+void TControl::SetBounds(const TRect& bounds) {
+  FBounds = bounds;
+  FPeer->SetBounds(bounds);
+}
+
+void TControl::SetLeft(int64_t left) { SetBounds({Pixels(left), FBounds.Top, FBounds.Width, FBounds.Height}); }
+void TControl::SetTop(int64_t top) { SetBounds({FBounds.Left, Pixels(top), FBounds.Width, FBounds.Height}); }
+void TControl::SetWidth(int64_t width) { SetBounds({FBounds.Left, FBounds.Top, Pixels(width), FBounds.Height}); }
+void TControl::SetHeight(int64_t height) { SetBounds({FBounds.Left, FBounds.Top, FBounds.Width, Pixels(height)}); }
 
 void TControl::SetAnchors(TIdentifierSet anchors) {
   FAnchorLeft = anchors.Contains("akLeft");
@@ -55,28 +73,42 @@ void TControl::SetTabOrder(int64_t order) {
   FTabOrder = static_cast<int>(order);
 }
 
-void TControl::Loaded() {
-  const QWidget* parent = Widget().parentWidget();
-  if (parent == nullptr) return;
-  FRightDistance = parent->width() - (Widget().x() + Widget().width());
-  FBottomDistance = parent->height() - (Widget().y() + Widget().height());
-  FLoaded = true;
-  ParentResized(parent->size());
+void TControl::Repaint() { FPeer->Repaint(); }
+
+void TControl::FontChanged() {
+  FParentFont = false;
+  ShowFont();
 }
 
-void TControl::ParentResized(QSize client) {
+void TControl::ShowFont() { FPeer->SetFont(Font()); }
+
+void TControl::ParentFontChanged(const TFont& font) {
+  if (!FParentFont) return;
+  ReplaceFont(font);
+  ShowFont();
+}
+
+void TControl::Loaded() {
+  const TSize client = FForm.ClientSize();
+  FRightDistance = client.Width - FBounds.Right();
+  FBottomDistance = client.Height - FBounds.Bottom();
+  FLoaded = true;
+  ParentResized(client);
+}
+
+void TControl::ParentResized(TSize client) {
   if (!FLoaded) return;
-  QRect place = Widget().geometry();
+  TRect place = FBounds;
   if (FAlignBottom) {
-    place = QRect(0, client.height() - place.height(), client.width(), place.height());
+    place = {0, client.Height - place.Height, client.Width, place.Height};
   } else {
     // A side anchored to neither edge keeps its place, as one anchored to the near edge does.
-    if (FAnchorRight && FAnchorLeft) place.setRight(client.width() - FRightDistance - 1);
-    if (FAnchorRight && !FAnchorLeft) place.moveRight(client.width() - FRightDistance - 1);
-    if (FAnchorBottom && FAnchorTop) place.setBottom(client.height() - FBottomDistance - 1);
-    if (FAnchorBottom && !FAnchorTop) place.moveBottom(client.height() - FBottomDistance - 1);
+    if (FAnchorRight && FAnchorLeft) place.Width = client.Width - FRightDistance - place.Left;
+    if (FAnchorRight && !FAnchorLeft) place.Left = client.Width - FRightDistance - place.Width;
+    if (FAnchorBottom && FAnchorTop) place.Height = client.Height - FBottomDistance - place.Top;
+    if (FAnchorBottom && !FAnchorTop) place.Top = client.Height - FBottomDistance - place.Height;
   }
-  Widget().setGeometry(place);
+  SetBounds(place);
 }
 
 }  // namespace Quorvane

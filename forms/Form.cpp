@@ -1,18 +1,12 @@
 #include "forms/Form.h"
 
-#include <QFile>
-#include <QResizeEvent>
-
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "forms/Control.h"
-#include "forms/DisplayText.h"
-#include "forms/FormBuilder.h"
 #include "forms/LayoutError.h"
-#include "forms/StoredLayout.h"
-#include "forms/SystemColours.h"
+#include "forms/SystemColour.h"
 #include "forms/WindowFrame.h"
 
 namespace Quorvane {
@@ -36,106 +30,100 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TForm::SetOnCreate>("OnCreate"),
 };
 
-// The form's window; it tells the form when its client area changes size.
-class TFormWindow final : public QWidget {
- public:
-  explicit TFormWindow(TForm& form) : FForm(form) {}
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    FForm.ClientResized(event->size());
-  }
-
- private:
-  TForm& FForm;
-};
-
 }  // namespace
 
 const TClassInfo TForm::ClassInfo{"TForm", &TWidgetComponent::ClassInfo, &CreateComponent<TForm>, Properties};
 
-TForm::TForm(TComponent* owner) : TWidgetComponent(owner, std::make_unique<TFormWindow>(*this)) {}
+TForm::TForm(TComponent* owner) : TWidgetComponent(owner, TFont{}), FPeer(NewFormPeer(*this)) {}
 
-// The controls' widgets live on the window: they go first.
-TForm::~TForm() { DestroyComponents(); }
+// The window, and with it every native control on it, goes with the peer;
+// the controls themselves go after, with the form's components.
+TForm::~TForm() = default;
 
-void TForm::LoadStoredLayout() {
-  const QString resource = QStringLiteral(":/layouts/") + DisplayText(FormClass().Name);
-  QFile file(resource);
-  if (!file.open(QIODevice::ReadOnly))
-    throw TLayoutError("no layout is stored for " + std::string(FormClass().Name) + " (the resource " +
-                       SystemText(resource) + " is missing)");
-  const QByteArray text = file.readAll();
-  LoadLayout(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-             "stored layout of " + std::string(FormClass().Name));
+template <typename Action>
+void TForm::ForEachControl(Action action) {
+  for (TComponent* component : Components()) {
+    if (component->ClassType().InheritsFrom(TControl::ClassInfo)) action(static_cast<TControl&>(*component));
+  }
 }
 
-void TForm::LoadLayout(std::string_view text, std::string origin) {
-  BuildForm(*this, ParseStoredLayout(text, std::move(origin)));
+void TForm::SetName(std::string name) {
+  FPeer->SetName(name);
+  TWidgetComponent::SetName(std::move(name));
 }
 
-std::string TForm::Caption() const { return SystemText(Widget().windowTitle()); }
-void TForm::SetCaption(std::string caption) { Widget().setWindowTitle(DisplayText(caption)); }
+std::string TForm::Caption() const { return FPeer->Caption(); }
+void TForm::SetCaption(std::string caption) { FPeer->SetCaption(caption); }
 
-void TForm::SetLeft(int64_t left) { Widget().move(Pixels(left), Widget().y()); }
-void TForm::SetTop(int64_t top) { Widget().move(Widget().x(), Pixels(top)); }
+void TForm::SetLeft(int64_t left) {
+  FLeft = Pixels(left);
+  FPeer->SetPosition(FLeft, FTop);
+}
 
-int TForm::Width() const { return WindowFrame::OuterWidth(Widget().width()); }
-int TForm::Height() const { return WindowFrame::OuterHeight(Widget().height()); }
+void TForm::SetTop(int64_t top) {
+  FTop = Pixels(top);
+  FPeer->SetPosition(FLeft, FTop);
+}
+
+TSize TForm::ClientSize() const { return FPeer->ClientSize(); }
+int TForm::Width() const { return WindowFrame::OuterWidth(ClientSize().Width); }
+int TForm::Height() const { return WindowFrame::OuterHeight(ClientSize().Height); }
 
 void TForm::SetWidth(int64_t width) {
-  Widget().resize(WindowFrame::ClientWidth(Pixels(width)), Widget().height());
+  FPeer->SetClientSize({WindowFrame::ClientWidth(Pixels(width)), ClientSize().Height});
 }
+
 void TForm::SetHeight(int64_t height) {
-  Widget().resize(Widget().width(), WindowFrame::ClientHeight(Pixels(height)));
+  FPeer->SetClientSize({ClientSize().Width, WindowFrame::ClientHeight(Pixels(height))});
 }
 
+// A limit narrower than the frame leaves the client area one pixel: 0 would be none.
 void TForm::SetMinWidth(int64_t width) {
-  Widget().setMinimumWidth(width == 0 ? 0 : std::max(0, WindowFrame::ClientWidth(Pixels(width))));
-}
-void TForm::SetMaxWidth(int64_t width) {
-  Widget().setMaximumWidth(width == 0 ? QWIDGETSIZE_MAX : std::max(0, WindowFrame::ClientWidth(Pixels(width))));
+  FPeer->SetMinClientWidth(width == 0 ? 0 : std::max(1, WindowFrame::ClientWidth(Pixels(width))));
 }
 
-// A Qt window is sizeable unless its limits fix its size; bsSizeable asks for nothing more.
+void TForm::SetMaxWidth(int64_t width) {
+  FPeer->SetMaxClientWidth(width == 0 ? 0 : std::max(1, WindowFrame::ClientWidth(Pixels(width))));
+}
+
+// The frame of every window of the form layer is sizeable; bsSizeable asks for nothing more.
 void TForm::SetBorderStyle(TIdentifier) {}
 
 void TForm::SetBorderIcons(TIdentifierSet icons) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (icons.Contains("biSystemMenu")) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (icons.Contains("biMinimize")) flags |= Qt::WindowMinimizeButtonHint;
-  if (icons.Contains("biMaximize")) flags |= Qt::WindowMaximizeButtonHint;
-  Widget().setWindowFlags(flags);
+  FPeer->SetBorderIcons(icons.Contains("biSystemMenu"), icons.Contains("biMinimize"), icons.Contains("biMaximize"));
 }
 
 void TForm::SetColor(TIdentifier colour) {
-  QPalette palette = Widget().palette();
-  SetSystemColour(palette, QPalette::Window, colour.Name);
-  Widget().setPalette(palette);
+  const std::optional<TSystemColour> named = SystemColourNamed(colour.Name);
+  if (!named) throw TLayoutValueError(Quoted(colour.Name) + " is not a system colour");
+  FPeer->SetColour(*named);
 }
 
-void TForm::Show() { Widget().show(); }
-void TForm::Close() { Widget().close(); }
+void TForm::FontChanged() {
+  FPeer->SetFont(Font());
+  ForEachControl([this](TControl& control) { control.ParentFontChanged(Font()); });
+}
+
+void TForm::Show() { FPeer->Show(); }
+void TForm::Close() { FPeer->Close(); }
+void TForm::Repaint() { FPeer->Repaint(); }
 
 void TForm::Loaded() {
   std::vector<TControl*> tabbed;
-  for (TComponent* component : Components()) {
-    auto* control = dynamic_cast<TControl*>(component);
-    if (control != nullptr && control->TabOrder() >= 0) tabbed.push_back(control);
-  }
+  ForEachControl([&tabbed](TControl& control) {
+    if (control.TabOrder() >= 0) tabbed.push_back(&control);
+  });
   std::stable_sort(tabbed.begin(), tabbed.end(),
                    [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(&tabbed[i - 1]->Widget(), &tabbed[i]->Widget());
-  if (!tabbed.empty()) tabbed.front()->Widget().setFocus();
+  std::vector<TControlPeer*> order;
+  for (TControl* control : tabbed) order.push_back(&control->Peer());
+  FPeer->SetTabOrder(order);
 }
 
 void TForm::DoCreate() { FOnCreate(this); }
 
-void TForm::ClientResized(QSize client) {
-  for (TComponent* component : Components()) {
-    if (auto* control = dynamic_cast<TControl*>(component)) control->ParentResized(client);
-  }
+void TForm::ClientResized(TSize client) {
+  ForEachControl([client](TControl& control) { control.ParentResized(client); });
 }
 
 }  // namespace Quorvane

@@ -1,35 +1,25 @@
-// TForm: a window built from its stored layout. The layout gives the
-// window's own settings, then its components in the order they are created;
-// its events name handler methods of the form's class. A class derived from
-// TForm publishes its handlers in its ClassInfo and its component fields in
-// PublishedFields, and overrides FormClass and PublishedFields to return them.
+// TForm: a window built from its stored layout (FormBuilder.h). The layout
+// gives the window's own settings, then its components in the order they
+// are created; its events name handler methods of the form's class. A class
+// derived from TForm describes itself in its ClassInfo: its published
+// handlers (Methods) and the fields that point at its components (Fields).
 #pragma once
 
-#include <QSize>
-
 #include <cstdint>
-#include <span>
+#include <memory>
 #include <string>
-#include <string_view>
 
-#include "forms/PublishedField.h"
+#include "forms/Backend.h"
 #include "forms/WidgetComponent.h"
 
 namespace Quorvane {
 
-class TForm : public TWidgetComponent {
+class TControl;
+
+class TForm : public TWidgetComponent, private TFormEvents {
  public:
   explicit TForm(TComponent* owner);
   ~TForm() override;
-
-  // Builds the form from the layout stored for its class (a resource named
-  // after the class, see window/CMakeLists.txt), or from the given text;
-  // a layout that cannot be built throws TLayoutError.
-  void LoadStoredLayout();
-  void LoadLayout(std::string_view text, std::string origin);
-
-  virtual const TClassInfo& FormClass() const { return ClassInfo; }
-  virtual std::span<const TPublishedField> PublishedFields() const { return {}; }
 
   std::string Caption() const;
   void SetCaption(std::string caption);
@@ -51,21 +41,49 @@ class TForm : public TWidgetComponent {
   void SetColor(TIdentifier colour);
   void SetOnCreate(TNotifyEvent handler) { FOnCreate = handler; }
 
+  // The size of the client area, where the controls stand.
+  TSize ClientSize() const;
+
   void Show();
   // Closes the window; closing the main form ends the application.
   void Close();
+  // Paints the window and its controls now, without returning to the event
+  // loop: a command that holds the window's thread shows its progress while
+  // input waits.
+  void Repaint();
+
+  // The native window, for the backend's own tools and tests.
+  TFormPeer& Peer() { return *FPeer; }
+  const TFormPeer& Peer() const { return *FPeer; }
+
+  void SetName(std::string name) override;
+  const TClassInfo& ClassType() const override { return ClassInfo; }
+  static const TClassInfo ClassInfo;
+
+ protected:
+  // The form's window has taken a new font: so do the controls that show
+  // their form's.
+  void FontChanged() override;
+
+ private:
+  friend class TFormBuilder;
 
   // Sets the tab order and gives the first control in it the focus.
   void Loaded() override;
   // Runs OnCreate, once the whole form has been built and loaded.
   void DoCreate();
   // Lets every control follow the client area to its new size.
-  void ClientResized(QSize client);
+  void ClientResized(TSize client) override;
 
-  static const TClassInfo ClassInfo;
+  // Each owned component that is a control, in the order of creation.
+  template <typename Action>
+  void ForEachControl(Action action);
 
- private:
+  std::unique_ptr<TFormPeer> FPeer;
   TNotifyEvent FOnCreate;
+  int FLeft = 0;
+  int FTop = 0;
+  bool FBuilt = false;  // set by the builder: a form is built once
 };
 
 }  // namespace Quorvane

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 #include <string>
 
+#include "forms/BuiltInLayouts.h"
 #include "forms/Form.h"
 #include "forms/LayoutError.h"
+#include "forms/StoredLayout.h"
 #include "platform/ClassRegistry.h"
-#include "text/DecimalLiteral.h"
+#include "platform/DecimalLiteral.h"
 
 namespace Quorvane {
 
@@ -63,7 +66,7 @@ class TSettingsWriter {
         if (error != std::errc() || stop != end) Fail(property, where + ": " + value.Text + " is beyond 64 bits");
         return integer;
       }
-      case TPropertyType::Float: {
+      case TPropertyType::ExtendedFloat: {
         if (value.Kind != TStoredValueKind::Integer && value.Kind != TStoredValueKind::Decimal)
           mismatch("a decimal number");
         const std::optional<Extended> number = ParseDecimalLiteral(value.Text);
@@ -92,7 +95,7 @@ class TSettingsWriter {
         return TIdentifierSet{value.Items};
       case TPropertyType::Event: {
         if (value.Kind != TStoredValueKind::Handler) mismatch("a handler (@Name)");
-        const TClassInfo& formClass = FForm.FormClass();
+        const TClassInfo& formClass = FForm.ClassType();
         const TMethodInfo* method = formClass.FindMethod(value.Text);
         if (method == nullptr)
           Fail(property, where + ": " + std::string(formClass.Name) + " has no handler " + Quoted(value.Text));
@@ -106,65 +109,65 @@ class TSettingsWriter {
   const TStoredLayout& FLayout;
 };
 
-const TPublishedField* FindField(const TForm& form, std::string_view name) {
-  const auto fields = form.PublishedFields();
-  const auto found =
-      std::find_if(fields.begin(), fields.end(), [name](const TPublishedField& field) { return field.Name == name; });
-  return found == fields.end() ? nullptr : &*found;
-}
-
-void NameComponent(TComponent& component, const std::string& name) {
-  if (auto* shown = dynamic_cast<TWidgetComponent*>(&component)) {
-    shown->Rename(name);
-  } else {
-    component.SetName(name);
-  }
-}
-
 }  // namespace
 
-void BuildForm(TForm& form, const TStoredLayout& layout) {
+void TFormBuilder::Build(TForm& form) {
+  const std::string_view formClass = form.ClassType().Name;
+  const std::optional<std::string_view> text = FindBuiltInLayout(formClass);
+  if (!text) throw TLayoutError("no layout is built in for " + std::string(formClass));
+  Build(form, ParseStoredLayout(*text, "stored layout of " + std::string(formClass)));
+}
+
+void TFormBuilder::Build(TForm& form, const TStoredLayout& layout) {
+  if (form.FBuilt) throw std::logic_error("the form " + form.Name() + " is built already");
+  form.FBuilt = true;
   const TSettingsWriter writer(form, layout);
-  const TClassInfo& formClass = form.FormClass();
+  const TClassInfo& formClass = form.ClassType();
 
   // 1. The window.
   const TStoredComponent& window = layout.Components.front();
   if (window.ClassName != formClass.Name)
-    throw TLayoutError(layout.Origin, window.Line,
-                       "the first block is the window, of class " + std::string(formClass.Name) + ", not " +
-                           Quoted(window.ClassName));
-  NameComponent(form, window.Name);
+    throw TLayoutError(
+        layout.Origin, window.Line,
+        "the first block is the window, of class " + std::string(formClass.Name) + ", not " + Quoted(window.ClassName));
+  form.SetName(window.Name);
   writer.Apply(form, formClass, window);
 
   // 2. Its components, in stored order.
   for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored) {
-    const TClassInfo* info = FindClass(stored->ClassName);
+    const TClassInfo* info = FindComponentClass(stored->ClassName);
     if (info == nullptr)
       throw TLayoutError(layout.Origin, stored->Line,
                          "unknown class " + Quoted(stored->ClassName) + " for " + stored->Name);
     if (info->Create == nullptr)
       throw TLayoutError(layout.Origin, stored->Line, stored->ClassName + " cannot be created by itself");
-    TComponent& component = *info->Create(&form);
-    NameComponent(component, stored->Name);
-    if (const TPublishedField* field = FindField(form, stored->Name); field != nullptr && !field->Assign(form, component))
+    const TFieldInfo* field = formClass.FindField(stored->Name);
+    if (field == nullptr)
+      throw TLayoutError(layout.Origin, stored->Line,
+                         std::string(formClass.Name) + " has no field " + Quoted(stored->Name) + " for the " +
+                             stored->ClassName + " of that name");
+    if (!info->InheritsFrom(*field->Class))
       throw TLayoutError(layout.Origin, stored->Line,
                          stored->Name + " is a " + stored->ClassName + ", but the field " + stored->Name + " of " +
                              std::string(formClass.Name) + " holds a " + std::string(field->Class->Name));
+    TComponent& component = *info->Create(&form);
+    component.SetName(stored->Name);
+    field->Assign(form, component);
     writer.Apply(component, *info, *stored);
   }
 
   // 3. Every published field has its component.
-  for (const TPublishedField& field : form.PublishedFields()) {
-    if (form.FindComponent(field.Name) == nullptr)
-      throw TLayoutError(layout.Origin, window.Line,
-                         "the layout has no component for the field " + std::string(field.Name) + " of " +
-                             std::string(formClass.Name));
+  for (const TClassInfo* info = &formClass; info != nullptr; info = info->Parent) {
+    for (const TFieldInfo& field : info->Fields) {
+      if (form.FindComponent(field.Name) == nullptr)
+        throw TLayoutError(layout.Origin, window.Line,
+                           "the layout has no component for the field " + std::string(field.Name) + " of " +
+                               std::string(formClass.Name));
+    }
   }
 
-  // 4. Loaded, the controls before the form.
-  for (TComponent* component : form.Components()) {
-    if (auto* shown = dynamic_cast<TWidgetComponent*>(component)) shown->Loaded();
-  }
+  // 4. Loaded, the components before the form.
+  for (TComponent* component : form.Components()) component->Loaded();
   form.Loaded();
 
   // 5. OnCreate.

@@ -1,6 +1,7 @@
 #include "forms/Label.h"
 
-#include "forms/DisplayText.h"
+#include "forms/Backend.h"
+#include "forms/Form.h"
 
 namespace Quorvane {
 
@@ -15,18 +16,15 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TLabel::ClassInfo{"TLabel", &TControl::ClassInfo, &CreateComponent<TLabel>, Properties};
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<QLabel>(ParentWidgetOf(owner))) {
-  // Shown as written, from the top left like a line of a form, never as rich text.
-  Label().setTextFormat(Qt::PlainText);
-  Label().setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+TLabel::TLabel(TComponent* owner) : TControl(owner, FormOf(owner).Peer().NewLabel()) {}
 
-QLabel& TLabel::Label() const { return static_cast<QLabel&>(Widget()); }
+TLabelPeer& TLabel::LabelPeer() { return static_cast<TLabelPeer&>(Peer()); }
+const TLabelPeer& TLabel::LabelPeer() const { return static_cast<const TLabelPeer&>(Peer()); }
 
-std::string TLabel::Caption() const { return SystemText(Label().text()); }
+std::string TLabel::Caption() const { return LabelPeer().Caption(); }
 
 void TLabel::SetCaption(std::string caption) {
-  Label().setText(DisplayText(caption));
+  LabelPeer().SetCaption(caption);
   AdjustSize();
 }
 
@@ -40,8 +38,15 @@ void TLabel::Loaded() {
   TControl::Loaded();
 }
 
+void TLabel::ShowFont() {
+  TControl::ShowFont();
+  AdjustSize();
+}
+
 void TLabel::AdjustSize() {
-  if (FAutoSize) Label().resize(Label().sizeHint());
+  if (!FAutoSize) return;
+  const TSize text = LabelPeer().TextSize();
+  SetBounds({BoundsRect().Left, BoundsRect().Top, text.Width, text.Height});
 }
 
 }  // namespace Quorvane

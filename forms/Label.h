@@ -1,15 +1,15 @@
 // TLabel: a line of text on a form. With AutoSize it takes the size of its
-// text in its font whenever the text changes, so a long text widens it and
-// nothing is clipped.
+// text in its font whenever the text or the font changes, so a long text
+// widens it and nothing is clipped.
 #pragma once
-
-#include <QLabel>
 
 #include <string>
 
 #include "forms/Control.h"
 
 namespace Quorvane {
+
+class TLabelPeer;
 
 class TLabel : public TControl {
  public:
@@ -19,13 +19,17 @@ class TLabel : public TControl {
   void SetCaption(std::string caption);
   void SetAutoSize(bool autoSize);
 
-  // Sizes the label to its text in the font the whole layout gave it.
-  void Loaded() override;
-
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
+ protected:
+  // Sizes the label to its text in the font the whole layout gave it.
+  void Loaded() override;
+  void ShowFont() override;
+
  private:
-  QLabel& Label() const;
+  TLabelPeer& LabelPeer();
+  const TLabelPeer& LabelPeer() const;
   void AdjustSize();
 
   bool FAutoSize = false;

@@ -3,8 +3,6 @@
 // program; read-only, a person can still select and copy them.
 #pragma once
 
-#include <QPlainTextEdit>
-
 #include <string>
 #include <string_view>
 
@@ -12,11 +10,12 @@
 
 namespace Quorvane {
 
-// The lines of a memo. Appending costs the same however long the text has
-// grown: QPlainTextEdit lays out only the new line.
+class TMemoPeer;
+
+// The lines of a memo, held by its native control alone.
 class TMemoLines {
  public:
-  explicit TMemoLines(QPlainTextEdit& edit) : FEdit(edit) {}
+  explicit TMemoLines(TMemoPeer& peer) : FPeer(peer) {}
 
   // Appends a line, which holds no line break, and shows it.
   void Add(std::string_view line);
@@ -26,9 +25,8 @@ class TMemoLines {
   std::string operator[](int index) const;
 
  private:
-  QPlainTextEdit& FEdit;
-  // Kept apart from the document's blocks: an empty document holds one
-  // empty block, which is no line.
+  TMemoPeer& FPeer;
+  // Counted here: a native text box shows no lines and one empty line alike.
   int FCount = 0;
 };
 
@@ -37,6 +35,7 @@ class TMemo : public TControl {
   explicit TMemo(TComponent* owner);
 
   TMemoLines& Lines() { return FLines; }
+  const TMemoLines& Lines() const { return FLines; }
 
   // Read-only still lets a person select with mouse and keys and copy.
   void SetReadOnly(bool readOnly);
@@ -44,10 +43,11 @@ class TMemo : public TControl {
   void SetScrollBars(TIdentifier scrollBars);
   void SetWordWrap(bool wordWrap);
 
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
  private:
-  QPlainTextEdit& Edit() const;
+  TMemoPeer& MemoPeer();
 
   TMemoLines FLines;
 };

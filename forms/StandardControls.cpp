@@ -9,10 +9,10 @@
 namespace Quorvane {
 
 void RegisterStandardControls() {
-  RegisterClass(TLabel::ClassInfo);
-  RegisterClass(TButton::ClassInfo);
-  RegisterClass(TMemo::ClassInfo);
-  RegisterClass(TStatusBar::ClassInfo);
+  RegisterComponentClass(TLabel::ClassInfo);
+  RegisterComponentClass(TButton::ClassInfo);
+  RegisterComponentClass(TMemo::ClassInfo);
+  RegisterComponentClass(TStatusBar::ClassInfo);
 }
 
 }  // namespace Quorvane

@@ -1,8 +1,7 @@
 #include "forms/StatusBar.h"
 
-#include <QApplication>
-
-#include "forms/DisplayText.h"
+#include "forms/Backend.h"
+#include "forms/Form.h"
 
 namespace Quorvane {
 
@@ -19,28 +18,28 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TStatusBar::ClassInfo{"TStatusBar", &TControl::ClassInfo, &CreateComponent<TStatusBar>, Properties};
 
-TStatusBar::TStatusBar(TComponent* owner)
-    : TControl(owner, std::make_unique<QStatusBar>(ParentWidgetOf(owner))), FSimplePanel(new QLabel(&Bar())) {
-  FSimplePanel->setTextFormat(Qt::PlainText);
-  FSimplePanel->hide();
-  // A panel of the bar's own, not its temporary message, which the status
-  // tips of widgets under the mouse would overwrite.
-  Bar().addWidget(FSimplePanel, 1);
-  Bar().setSizeGripEnabled(false);
-}
+TStatusBar::TStatusBar(TComponent* owner) : TControl(owner, FormOf(owner).Peer().NewStatusBar()) {}
 
-QStatusBar& TStatusBar::Bar() const { return static_cast<QStatusBar&>(Widget()); }
+TStatusBarPeer& TStatusBar::BarPeer() { return static_cast<TStatusBarPeer&>(Peer()); }
+const TStatusBarPeer& TStatusBar::BarPeer() const { return static_cast<const TStatusBarPeer&>(Peer()); }
 
-std::string TStatusBar::SimpleText() const { return SystemText(FSimplePanel->text()); }
-
-void TStatusBar::SetSimpleText(std::string text) { FSimplePanel->setText(DisplayText(text)); }
-
-void TStatusBar::SetSimplePanel(bool simplePanel) { FSimplePanel->setVisible(simplePanel); }
-
-void TStatusBar::SetSizeGrip(bool sizeGrip) { Bar().setSizeGripEnabled(sizeGrip); }
+std::string TStatusBar::SimpleText() const { return BarPeer().SimpleText(); }
+void TStatusBar::SetSimpleText(std::string text) { BarPeer().SetSimpleText(text); }
+void TStatusBar::SetSimplePanel(bool simplePanel) { BarPeer().SetSimplePanel(simplePanel); }
+void TStatusBar::SetSizeGrip(bool sizeGrip) { BarPeer().SetSizeGrip(sizeGrip); }
 
 void TStatusBar::SetUseSystemFont(bool useSystemFont) {
-  if (useSystemFont) Bar().setFont(QApplication::font("QStatusBar"));
+  if (FUseSystemFont == useSystemFont) return;
+  FUseSystemFont = useSystemFont;
+  if (useSystemFont) {
+    BarPeer().UseSystemFont();
+  } else {
+    TControl::ShowFont();
+  }
+}
+
+void TStatusBar::ShowFont() {
+  if (!FUseSystemFont) TControl::ShowFont();
 }
 
 }  // namespace Quorvane

@@ -2,14 +2,13 @@
 // SimplePanel it shows one panel across its width, whose text is SimpleText.
 #pragma once
 
-#include <QLabel>
-#include <QStatusBar>
-
 #include <string>
 
 #include "forms/Control.h"
 
 namespace Quorvane {
+
+class TStatusBarPeer;
 
 class TStatusBar : public TControl {
  public:
@@ -19,15 +18,20 @@ class TStatusBar : public TControl {
   void SetSimpleText(std::string text);
   void SetSimplePanel(bool simplePanel);
   void SetSizeGrip(bool sizeGrip);
-  // The desktop's status-bar font rather than the window's.
+  // The desktop's status-bar font rather than its own or the window's.
   void SetUseSystemFont(bool useSystemFont);
 
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
- private:
-  QStatusBar& Bar() const;
+ protected:
+  void ShowFont() override;
 
-  QLabel* FSimplePanel;  // owned by the bar
+ private:
+  TStatusBarPeer& BarPeer();
+  const TStatusBarPeer& BarPeer() const;
+
+  bool FUseSystemFont = false;
 };
 
 }  // namespace Quorvane

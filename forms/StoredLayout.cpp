@@ -125,7 +125,8 @@ class TLineReader {
 
   TStoredValue Handler() {
     ++FPosition;  // "@"
-    if (FPosition == FLine.size() || !IsIdentifierStart(FLine[FPosition])) Fail("\"@\" is followed by a handler's name");
+    if (FPosition == FLine.size() || !IsIdentifierStart(FLine[FPosition]))
+      Fail("\"@\" is followed by a handler's name");
     return TStoredValue{TStoredValueKind::Handler, Identifier(), false, {}};
   }
 
@@ -158,7 +159,9 @@ class TLineReader {
       Fail(Quoted(FLine.substr(start, FPosition - start)) + " is not a number");
     }
     return TStoredValue{decimal ? TStoredValueKind::Decimal : TStoredValueKind::Integer,
-                        std::string(FLine.substr(start, FPosition - start)), false, {}};
+                        std::string(FLine.substr(start, FPosition - start)),
+                        false,
+                        {}};
   }
 
   std::string_view FLine;

@@ -55,7 +55,7 @@ struct TStoredComponent {
 };
 
 struct TStoredLayout {
-  std::string Origin;  // what messages call the layout: "stored layout of TFormMain"
+  std::string Origin;                        // what messages call the layout: "stored layout of TFormMain"
   std::vector<TStoredComponent> Components;  // the window first, then its components in stored order
 };
 

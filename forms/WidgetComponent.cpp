@@ -3,18 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "forms/DisplayText.h"
 #include "forms/LayoutError.h"
-#include "forms/SystemColours.h"
+#include "forms/SystemColour.h"
 
 namespace Quorvane {
 
 namespace {
 
 constexpr std::array<std::string_view, 4> FontStyles = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
-// Qt draws Unicode and has no charsets; the controls show 8-bit texts as
-// Latin-1 (DisplayText.h), which is what ANSI_CHARSET gives the printable
-// ASCII every text of the program consists of.
 constexpr std::array<std::string_view, 1> Charsets = {"ANSI_CHARSET"};
 
 constexpr TPropertyInfo Properties[] = {
@@ -29,51 +25,41 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TWidgetComponent::ClassInfo{"TWidgetComponent", &TComponent::ClassInfo, nullptr, Properties};
 
-TWidgetComponent::TWidgetComponent(TComponent* owner, std::unique_ptr<QWidget> widget)
-    : TComponent(owner), FWidget(std::move(widget)) {}
-
-TWidgetComponent::~TWidgetComponent() = default;
-
-void TWidgetComponent::Rename(std::string name) {
-  FWidget->setObjectName(DisplayText(name));
-  SetName(std::move(name));
-}
+TWidgetComponent::TWidgetComponent(TComponent* owner, TFont font) : TComponent(owner), FFont(std::move(font)) {}
 
 int TWidgetComponent::Pixels(int64_t value) {
-  if (value < -QWIDGETSIZE_MAX || value > QWIDGETSIZE_MAX)
+  if (value < -MaxPixels || value > MaxPixels)
     throw TLayoutValueError(std::to_string(value) + " pixels is beyond what a window can hold");
   return static_cast<int>(value);
 }
 
 void TWidgetComponent::SetFontName(std::string family) {
-  QFont font = FWidget->font();
-  font.setFamily(DisplayText(family));
-  FWidget->setFont(font);
+  FFont.Name = std::move(family);
+  FontChanged();
 }
 
 void TWidgetComponent::SetFontHeight(int64_t height) {
   if (height >= 0)
     throw TLayoutValueError("a font height is negative, the character height in pixels (-12 for 12 pixels)");
-  QFont font = FWidget->font();
-  font.setPixelSize(Pixels(-height));
-  FWidget->setFont(font);
+  FFont.Height = -Pixels(-height);
+  FontChanged();
 }
 
 void TWidgetComponent::SetFontStyle(TIdentifierSet style) {
-  QFont font = FWidget->font();
-  font.setBold(style.Contains("fsBold"));
-  font.setItalic(style.Contains("fsItalic"));
-  font.setUnderline(style.Contains("fsUnderline"));
-  font.setStrikeOut(style.Contains("fsStrikeOut"));
-  FWidget->setFont(font);
+  FFont.Bold = style.Contains("fsBold");
+  FFont.Italic = style.Contains("fsItalic");
+  FFont.Underline = style.Contains("fsUnderline");
+  FFont.StrikeOut = style.Contains("fsStrikeOut");
+  FontChanged();
 }
 
 void TWidgetComponent::SetFontColor(TIdentifier colour) {
-  QPalette palette = FWidget->palette();
-  SetSystemColour(palette, QPalette::WindowText, colour.Name);
-  FWidget->setPalette(palette);
+  const std::optional<TSystemColour> named = SystemColourNamed(colour.Name);
+  if (!named) throw TLayoutValueError(Quoted(colour.Name) + " is not a system colour");
+  FFont.Colour = *named;
+  FontChanged();
 }
 
-void TWidgetComponent::SetFontCharset(TIdentifier) {}  // the only choice is what the controls do anyway
+void TWidgetComponent::SetFontCharset(TIdentifier) {}  // the only choice is what every font does anyway
 
 }  // namespace Quorvane

@@ -1,55 +1,48 @@
-// TWidgetComponent: a component that a Qt widget shows, the window of a
-// form or a control on it. It owns its widget, and carries the font
-// properties that the window and its controls share: a control's font is
-// the window's until the layout sets one of its own.
+// TWidgetComponent: a component shown on screen, the window of a form or a
+// control on it. It carries the font that the window and its controls
+// share: a control's font is its form's until the layout sets one of its own.
 #pragma once
 
-#include <QWidget>
-
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "forms/Font.h"
 #include "platform/Component.h"
 
 namespace Quorvane {
 
 class TWidgetComponent : public TComponent {
  public:
-  QWidget& Widget() const { return *FWidget; }
-
-  // The component's name, also the widget's object name, so that tools and
-  // tests find the widget by the name the layout gives.
-  void Rename(std::string name);
-
+  const TFont& Font() const { return FFont; }
   void SetFontName(std::string family);
   // Negative: the character height in pixels (-12 for a 12-pixel font).
   void SetFontHeight(int64_t height);
   // Any of fsBold, fsItalic, fsUnderline, fsStrikeOut.
   void SetFontStyle(TIdentifierSet style);
   void SetFontColor(TIdentifier colour);
-  // ANSI_CHARSET only, see DisplayText.h.
+  // ANSI_CHARSET, the only one: every text is 8-bit and printable ASCII.
   void SetFontCharset(TIdentifier charset);
 
-  // Paints the widget now, without returning to the event loop: a command
-  // that holds the window's thread shows its progress while input waits.
-  void Repaint() { FWidget->repaint(); }
-
-  // Called once the whole form has been loaded, before its OnCreate.
-  virtual void Loaded() {}
-
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
- protected:
-  TWidgetComponent(TComponent* owner, std::unique_ptr<QWidget> widget);
-  ~TWidgetComponent() override;
+  // The most pixels a place or size may count, either way: what the
+  // toolkits can all hold.
+  static constexpr int64_t MaxPixels = (int64_t{1} << 24) - 1;
 
-  // A stored pixel count as Qt takes it; one beyond Qt's widget sizes throws
-  // TLayoutValueError.
+ protected:
+  TWidgetComponent(TComponent* owner, TFont font);
+
+  // A font property was set: show the font now.
+  virtual void FontChanged() = 0;
+  // Takes another font whole (a control its form's), without FontChanged.
+  void ReplaceFont(const TFont& font) { FFont = font; }
+
+  // A stored pixel count; one beyond MaxPixels throws TLayoutValueError.
   static int Pixels(int64_t value);
 
  private:
-  std::unique_ptr<QWidget> FWidget;
+  TFont FFont;
 };
 
 }  // namespace Quorvane

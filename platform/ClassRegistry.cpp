@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Component.h"
+
 namespace Quorvane {
 
 namespace {
@@ -14,12 +16,12 @@ std::vector<const TClassInfo*>& RegisteredClasses() {
 
 }  // namespace
 
-void RegisterClass(const TClassInfo& info) {
+void RegisterComponentClass(const TClassInfo& info) {
   auto& classes = RegisteredClasses();
   if (std::find(classes.begin(), classes.end(), &info) == classes.end()) classes.push_back(&info);
 }
 
-const TClassInfo* FindClass(std::string_view name) {
+const TClassInfo* FindComponentClass(std::string_view name) {
   for (const TClassInfo* info : RegisteredClasses()) {
     if (info->Name == name) return info;
   }

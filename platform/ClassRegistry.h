@@ -3,13 +3,13 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
-
 namespace Quorvane {
 
+struct TClassInfo;
+
 // Makes the class creatable by name; registering a class twice is harmless.
-void RegisterClass(const TClassInfo& info);
+void RegisterComponentClass(const TClassInfo& info);
 // The registered class of that name, or nullptr.
-const TClassInfo* FindClass(std::string_view name);
+const TClassInfo* FindComponentClass(std::string_view name);
 
 }  // namespace Quorvane

@@ -6,22 +6,32 @@ namespace Quorvane {
 
 const TClassInfo TComponent::ClassInfo{"TComponent", nullptr, &CreateComponent<TComponent>};
 
-const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
-  for (const TClassInfo* info = this; info != nullptr; info = info->Parent) {
-    for (const TPropertyInfo& property : info->Properties) {
-      if (property.Name == name) return &property;
+namespace {
+
+// The entry of that name in one of the lists of the class, or else of its
+// nearest ancestor that has one.
+template <typename Entry>
+const Entry* FindPublished(const TClassInfo* info, std::span<const Entry> TClassInfo::*list, std::string_view name) {
+  for (; info != nullptr; info = info->Parent) {
+    for (const Entry& entry : info->*list) {
+      if (entry.Name == name) return &entry;
     }
   }
   return nullptr;
 }
 
+}  // namespace
+
+const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
+  return FindPublished(this, &TClassInfo::Properties, name);
+}
+
 const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
-  for (const TClassInfo* info = this; info != nullptr; info = info->Parent) {
-    for (const TMethodInfo& method : info->Methods) {
-      if (method.Name == name) return &method;
-    }
-  }
-  return nullptr;
+  return FindPublished(this, &TClassInfo::Methods, name);
+}
+
+const TFieldInfo* TClassInfo::FindField(std::string_view name) const {
+  return FindPublished(this, &TClassInfo::Fields, name);
 }
 
 bool TClassInfo::InheritsFrom(const TClassInfo& ancestor) const {

@@ -1,8 +1,8 @@
 // TComponent: the base of every part of a form. A component has an owner
 // that destroys it, a name, and a class description (TClassInfo) that lists
-// its published properties and methods, so that a stored layout can create
-// it by class name, set its properties by name and bind events to handlers
-// by name.
+// its published properties, methods and fields, so that a stored layout can
+// create it by class name, set its properties by name, bind events to
+// handlers by name and point a form's fields at the components it creates.
 #pragma once
 
 #include <cstdint>
@@ -44,10 +44,9 @@ struct TIdentifierSet {
   }
 };
 
-enum class TPropertyType { Integer, Float, Text, Boolean, Identifier, IdentifierSet, Event };  // Float: an Extended
+enum class TPropertyType { Integer, ExtendedFloat, Text, Boolean, Identifier, IdentifierSet, Event };
 
-using TPropertyValue =
-    std::variant<int64_t, Extended, std::string, bool, TIdentifier, TIdentifierSet, TNotifyEvent>;
+using TPropertyValue = std::variant<int64_t, Extended, std::string, bool, TIdentifier, TIdentifierSet, TNotifyEvent>;
 
 // One published property: its name, its type, the identifiers it accepts
 // (for Identifier and IdentifierSet) and its writer.
@@ -64,6 +63,17 @@ struct TMethodInfo {
   void (*Invoke)(TComponent& receiver, TComponent* sender);
 };
 
+struct TClassInfo;
+
+// One published field: a member of the owner's class that points at the
+// owned component of the same name, as TFormMain::Label1 points at the label
+// named Label1. Assign takes a component of Class or a class derived from it.
+struct TFieldInfo {
+  std::string_view Name;
+  const TClassInfo* Class;
+  void (*Assign)(TComponent& owner, TComponent& component);
+};
+
 // The run-time description of a component class. Create is the class's
 // "virtual constructor": the stored layout calls it with the new
 // component's owner.
@@ -73,10 +83,13 @@ struct TClassInfo {
   TComponent* (*Create)(TComponent* owner);
   std::span<const TPropertyInfo> Properties = {};
   std::span<const TMethodInfo> Methods = {};
+  std::span<const TFieldInfo> Fields = {};
 
   // Searches this class, then its ancestors; nullptr when none has it.
   const TPropertyInfo* FindProperty(std::string_view name) const;
   const TMethodInfo* FindMethod(std::string_view name) const;
+  const TFieldInfo* FindField(std::string_view name) const;
+  // This class or one derived from it.
   bool InheritsFrom(const TClassInfo& ancestor) const;
 };
 
@@ -93,7 +106,13 @@ class TComponent {
 
   TComponent* Owner() const { return FOwner; }
   const std::string& Name() const { return FName; }
-  void SetName(std::string name) { FName = std::move(name); }
+  // A component shown on screen also gives its name to what shows it, so
+  // that tools find it by the name the layout gives.
+  virtual void SetName(std::string name) { FName = std::move(name); }
+
+  // The description of the component's own class: each class that has a
+  // ClassInfo of its own returns it.
+  virtual const TClassInfo& ClassType() const { return ClassInfo; }
 
   // The owned components, in the order they were created.
   std::span<TComponent* const> Components() const { return FComponents; }
@@ -102,12 +121,18 @@ class TComponent {
   static const TClassInfo ClassInfo;
 
  protected:
-  // Destroys the owned components now, newest first. A class whose own
-  // members must outlive its components (a form's window) calls it first
-  // thing in its destructor.
+  // Called by the form builder once the whole stored layout has been read,
+  // for each component and then for the form that owns them.
+  virtual void Loaded() {}
+
+  // Destroys the owned components now, newest first. The application calls
+  // it first thing in its destructor: its forms' windows must be gone
+  // before the window system they live on.
   void DestroyComponents();
 
  private:
+  friend class TFormBuilder;
+
   void RemoveComponent(TComponent* component);
 
   TComponent* FOwner;
@@ -120,7 +145,7 @@ namespace ComponentDetail {
 template <typename T>
 constexpr TPropertyType PropertyTypeOf() {
   if constexpr (std::is_same_v<T, int64_t>) return TPropertyType::Integer;
-  else if constexpr (std::is_same_v<T, Extended>) return TPropertyType::Float;
+  else if constexpr (std::is_same_v<T, Extended>) return TPropertyType::ExtendedFloat;
   else if constexpr (std::is_same_v<T, std::string>) return TPropertyType::Text;
   else if constexpr (std::is_same_v<T, bool>) return TPropertyType::Boolean;
   else if constexpr (std::is_same_v<T, TIdentifier>) return TPropertyType::Identifier;
@@ -137,6 +162,14 @@ struct SetterTraits<void (C::*)(T)> {
   using Value = std::remove_cvref_t<T>;
 };
 
+template <typename Field>
+struct FieldTraits;
+template <typename Owner, typename Component>
+struct FieldTraits<Component * Owner::*> {
+  using OwnerClass = Owner;
+  using ComponentClass = Component;
+};
+
 }  // namespace ComponentDetail
 
 // The TPropertyInfo of a setter `void C::Set...(T)`: Published<&TButton::SetCaption>("Caption").
@@ -144,12 +177,11 @@ template <auto Setter>
 constexpr TPropertyInfo Published(std::string_view name, std::span<const std::string_view> choices = {}) {
   using Traits = ComponentDetail::SetterTraits<decltype(Setter)>;
   using Value = typename Traits::Value;
-  return TPropertyInfo{
-      name, ComponentDetail::PropertyTypeOf<Value>(),
-      [](TComponent& component, const TPropertyValue& value) {
-        (static_cast<typename Traits::Class&>(component).*Setter)(std::get<Value>(value));
-      },
-      choices};
+  return TPropertyInfo{name, ComponentDetail::PropertyTypeOf<Value>(),
+                       [](TComponent& component, const TPropertyValue& value) {
+                         (static_cast<typename Traits::Class&>(component).*Setter)(std::get<Value>(value));
+                       },
+                       choices};
 }
 
 // The TMethodInfo of a handler `void C::Handler(TComponent* sender)`.
@@ -159,6 +191,17 @@ constexpr TMethodInfo PublishedMethod(std::string_view name) {
                        using Class = typename ComponentDetail::SetterTraits<decltype(Handler)>::Class;
                        (static_cast<Class&>(receiver).*Handler)(sender);
                      }};
+}
+
+// The TFieldInfo of a member `TLabel* TFormMain::Label1`:
+// PublishedField<&TFormMain::Label1>("Label1").
+template <auto Field>
+constexpr TFieldInfo PublishedField(std::string_view name) {
+  using Traits = ComponentDetail::FieldTraits<decltype(Field)>;
+  return TFieldInfo{name, &Traits::ComponentClass::ClassInfo, [](TComponent& owner, TComponent& component) {
+                      static_cast<typename Traits::OwnerClass&>(owner).*Field =
+                          static_cast<typename Traits::ComponentClass*>(&component);
+                    }};
 }
 
 // The Create entry of a class's TClassInfo.

@@ -36,6 +36,7 @@ class TQuorvaneTimer : public TComponent {
   Extended Tick() const { return FMsPerCount; }
   void SetTick(Extended value);
 
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
  private:

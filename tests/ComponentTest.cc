@@ -56,10 +56,10 @@ TEST(ComponentTest, OwnerDestroysItsComponentsNewestFirst) {
 }
 
 TEST(ComponentTest, RegisteredClassCreatesAndSetsPropertiesByName) {
-  RegisterClass(TProbe::ClassInfo);
-  const TClassInfo* info = FindClass("TProbe");
+  RegisterComponentClass(TProbe::ClassInfo);
+  const TClassInfo* info = FindComponentClass("TProbe");
   ASSERT_EQ(info, &TProbe::ClassInfo);
-  EXPECT_EQ(FindClass("TNoSuchClass"), nullptr);
+  EXPECT_EQ(FindComponentClass("TNoSuchClass"), nullptr);
   EXPECT_TRUE(info->InheritsFrom(TComponent::ClassInfo));
 
   TComponent owner(nullptr);

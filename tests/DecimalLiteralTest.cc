@@ -1,11 +1,11 @@
-#include "text/DecimalLiteral.h"
+#include "platform/DecimalLiteral.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "platform/ExtendedFormat.h"
-#include "text/PowersOfTen.h"
+#include "platform/PowersOfTen.h"
 
 namespace Quorvane {
 namespace {

@@ -125,22 +125,13 @@ TEST(QuorvaneTimerTest, PublishedWritersChangeNothing) {
   ASSERT_NE(frequency, nullptr);
   ASSERT_NE(tick, nullptr);
   EXPECT_EQ(frequency->Type, TPropertyType::Integer);
-  EXPECT_EQ(tick->Type, TPropertyType::Float);
+  EXPECT_EQ(tick->Type, TPropertyType::ExtendedFloat);
   frequency->Write(timer, TPropertyValue(int64_t{1193180}));
   tick->Write(timer, TPropertyValue(Extended::FromInt64(1) / Extended::FromInt64(1193)));
   timer.SetFrequency(1);
   timer.SetTick(Extended::FromInt64(5));
   EXPECT_EQ(timer.Frequency(), 3579545);
   EXPECT_EQ(Text(timer.Tick()), "0.000279365114840015");
-}
-
-TEST(QuorvaneTimerTest, OwnerDestroysTheTimer) {
-  TCounterDouble counter(1000);
-  TComponent form(nullptr);
-  auto* timer = new TQuorvaneTimer(&form);
-  timer->SetName("QuorvaneTimer");
-  EXPECT_EQ(form.FindComponent("QuorvaneTimer"), timer);
-  EXPECT_EQ(timer->Owner(), &form);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "platform/ExtendedFormat.h"
 #include "tests/support/ExactDecimal.h"
 #include "tests/support/RegionalSettingsDouble.h"
-#include "text/DecimalLiteral.h"
+#include "platform/DecimalLiteral.h"
 #include "text/DecimalSeparator.h"
-#include "text/PowersOfTen.h"
+#include "platform/PowersOfTen.h"
 
 namespace Quorvane {
 namespace {

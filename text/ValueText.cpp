@@ -7,7 +7,7 @@
 
 #include "platform/ExtendedFormat.h"
 #include "text/DecimalSeparator.h"
-#include "text/PowersOfTen.h"
+#include "platform/PowersOfTen.h"
 
 namespace Quorvane {
 

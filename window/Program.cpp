@@ -1,23 +1,24 @@
 // The program: it takes no command line and reads no file or setting; it
 // opens the main window and runs until the window is closed.
-#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "forms/Application.h"
-#include "platform/PlatformFlags.h"
-#include "text/DecimalSeparator.h"
+#include "forms/LayoutError.h"
+#include "window/StartUp.h"
 #include "window/main.h"
 
 int main() {
   using namespace Quorvane;
-#if !defined(QUORVANE_OS_WINDOWS)
-  // Windows reads the version from the program's version resource (Quorvane.rc).
-  QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_FILE_VERSION));
-#endif
-  LoadDecimalSeparator(TSettingsLoad::AtStartUp);
   TApplication application;
-  application.Initialize();
-  application.SetTitle("Quorvane");
-  RegisterFormMainClasses();
-  application.CreateForm<TFormMain>();
+  try {
+    StartUp(application);
+    application.CreateForm<TFormMain>();
+  } catch (const TLayoutError& error) {
+    // The layout is built in: a broken one is the developers' mistake, told
+    // in one line.
+    std::fprintf(stderr, "%s: %s\n", ProgramName, error.what());
+    return EXIT_FAILURE;
+  }
   return application.Run();
 }

@@ -1,8 +1,12 @@
 #include "window/main.h"
 
+#include <string_view>
+
+#include "forms/BuiltInLayouts.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Sleep.h"
 #include "text/ValueText.h"
+#include "window/main.layout.h"
 
 namespace Quorvane {
 
@@ -16,7 +20,7 @@ constexpr const char* Testing = "Testing...";
 constexpr int32_t TestLaps = 10;
 constexpr uint32_t TestLapMilliseconds = 100;
 
-constexpr TPublishedField Fields[] = {
+constexpr TFieldInfo Fields[] = {
     PublishedField<&TFormMain::QuorvaneTimer>("QuorvaneTimer"),
     PublishedField<&TFormMain::Label1>("Label1"),
     PublishedField<&TFormMain::Label2>("Label2"),
@@ -44,11 +48,9 @@ constexpr TMethodInfo Methods[] = {
 
 }  // namespace
 
-const TClassInfo TFormMain::ClassInfo{"TFormMain", &TForm::ClassInfo, &CreateComponent<TFormMain>, {}, Methods};
+const TClassInfo TFormMain::ClassInfo{"TFormMain", &TForm::ClassInfo, &CreateComponent<TFormMain>, {}, Methods, Fields};
 
 TFormMain::TFormMain(TComponent* owner) : TForm(owner) {}
-
-std::span<const TPublishedField> TFormMain::PublishedFields() const { return Fields; }
 
 void TFormMain::FormCreate(TComponent*) {
   Label1->SetCaption("Frequency / Hz = " + ValueText(Extended::FromInt64(QuorvaneTimer->Frequency())));
@@ -105,6 +107,9 @@ void TFormMain::btnClearClick(TComponent*) { Memo1->Lines().Clear(); }
 
 void TFormMain::btnExitClick(TComponent*) { Close(); }
 
-void RegisterFormMainClasses() { RegisterClass(TQuorvaneTimer::ClassInfo); }
+void RegisterFormMainClasses() {
+  RegisterBuiltInLayout(TFormMain::ClassInfo.Name, std::string_view(MainLayout, sizeof MainLayout - 1));
+  RegisterComponentClass(TQuorvaneTimer::ClassInfo);
+}
 
 }  // namespace Quorvane

@@ -3,7 +3,6 @@
 // FormCreate shows the counter's frequency, the tick and the elapsed time.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "forms/Button.h"
@@ -43,9 +42,7 @@ class TFormMain : public TForm {
   void btnClearClick(TComponent* sender);
   void btnExitClick(TComponent* sender);
 
-  const TClassInfo& FormClass() const override { return ClassInfo; }
-  std::span<const TPublishedField> PublishedFields() const override;
-
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
  private:
@@ -53,8 +50,9 @@ class TFormMain : public TForm {
   void ShowElapsed(const std::string& valueText);
 };
 
-// Registers the classes the stored layout of TFormMain names beyond the
-// form layer's own controls: the stopwatch component.
+// Registers what building TFormMain needs beyond the form layer's own
+// controls: its stored layout, built into the program, and the class of the
+// stopwatch component.
 void RegisterFormMainClasses();
 
 }  // namespace Quorvane

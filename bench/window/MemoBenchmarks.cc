@@ -10,6 +10,8 @@
 
 #include "bench/RatioReporter.h"
 #include "forms/Application.h"
+#include "forms/FormBuilder.h"
+#include "window/StartUp.h"
 #include "window/main.h"
 
 namespace Quorvane {
@@ -26,7 +28,7 @@ void Fill(TMemoLines& lines, int count) {
 // untimed, whenever the appends have grown it that far.
 void AppendToLogOf(benchmark::State& state, int lines) {
   TFormMain form(nullptr);
-  form.LoadStoredLayout();
+  TFormBuilder::Build(form);
   form.Show();
   TMemoLines& log = form.Memo1->Lines();
   Fill(log, lines);
@@ -51,8 +53,7 @@ int main(int argc, char** argv) {
   // Offscreen: the benchmark needs no display, and measures no compositor.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TApplication application;
-  application.Initialize();
-  RegisterFormMainClasses();
+  StartUp(application);
   benchmark::RegisterBenchmark("BM_MemoAppendToLogOf100Lines", [](benchmark::State& state) {
     AppendToLogOf(state, 100);
   })->Iterations(2000);

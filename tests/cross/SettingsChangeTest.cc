@@ -1,22 +1,20 @@
-// The settings-change message with the system's own regional settings, the
-// locale functions of kernel32 and no double: a thread whose settings differ
-// from the user's default shows its own symbol until the message, and the
-// user's after it, as a person who changed the settings would see.
+// What the system's settings-change notice does, with the system's own
+// regional settings, the locale functions of kernel32 and no double: a
+// thread whose settings differ from the user's default shows its own symbol
+// until the notice, and the user's after it, as a person who changed the
+// settings would see.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "forms/SettingsChangeMessage.h"
 #include "platform/Extended.h"
 #include "text/DecimalSeparator.h"
 #include "text/ValueText.h"
 
 namespace Quorvane {
 namespace {
-
-static_assert(SettingsChangeMessage == WM_SETTINGCHANGE, "the number the Windows headers give the message");
 
 // The symbol as GetLocaleInfoA gives it, read apart from the code under
 // test; like the separator, only a one-byte symbol counts.
@@ -37,7 +35,7 @@ class SettingsChangeTest : public ::testing::Test {
   const LCID FSavedLocale = ::GetThreadLocale();
 };
 
-TEST_F(SettingsChangeTest, TheMessageAdoptsTheUsersDefaultSymbolFromTheSystem) {
+TEST_F(SettingsChangeTest, TheNoticeAdoptsTheUsersDefaultSymbolFromTheSystem) {
   const char userSymbol = OneByteDecimalSymbol(LOCALE_USER_DEFAULT);
   // German writes "0,25" and US English "0.25": one of them is not the user's.
   const LCID german = MAKELCID(MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), SORT_DEFAULT);
@@ -50,7 +48,7 @@ TEST_F(SettingsChangeTest, TheMessageAdoptsTheUsersDefaultSymbolFromTheSystem) {
   LoadDecimalSeparator(TSettingsLoad::AtStartUp);
   EXPECT_EQ(DecimalSeparator(), threadSymbol) << "at start-up the thread's own settings count";
 
-  EXPECT_TRUE(HandleSettingsChangeMessage(WM_SETTINGCHANGE));
+  LoadDecimalSeparator(TSettingsLoad::AfterSettingsChange);
   EXPECT_EQ(::GetThreadLocale(), ::GetUserDefaultLCID());
   EXPECT_EQ(DecimalSeparator(), userSymbol);
   EXPECT_EQ(ValueText(Extended::FromInt64(1) / Extended::FromInt64(4)), std::string("0") + userSymbol + "25");

@@ -43,7 +43,7 @@ class TWindowUnderTest {
  public:
   TWindowUnderTest() : FForm(BuildFormMain()) {}
 
-  void Press(const char* button) { FindWidget<QPushButton>(FForm->Widget(), button).click(); }
+  void Press(const char* button) { FindWidget<QPushButton>(QtWidget(*FForm), button).click(); }
 
   TLog Log() const {
     TLog lines;
@@ -131,7 +131,8 @@ TEST_F(CommandsTest, TestLogsTwelveLinesAndLeavesTheStopwatchIdle) {
     const TLog log = window.Log();
     ASSERT_EQ(log.size(), before + 12) << measuringBefore;
     TLog expected{"Test Start"};
-    for (int lap = 0; lap < 10; ++lap) expected.push_back("Lap #" + IntegerText(lap) + ": " + Milliseconds(CountsPer100Ms));
+    for (int lap = 0; lap < 10; ++lap)
+      expected.push_back("Lap #" + IntegerText(lap) + ": " + Milliseconds(CountsPer100Ms));
     expected.push_back("Test End: " + Milliseconds(10 * CountsPer100Ms));
     EXPECT_EQ(TLog(log.begin() + static_cast<std::ptrdiff_t>(before), log.end()), expected) << measuringBefore;
     EXPECT_EQ(window.Label3(), "Elapsed Time / msec = 1000");
@@ -157,14 +158,17 @@ TEST_F(CommandsTest, ClearEmptiesOnlyTheLog) {
 
 TEST_F(CommandsTest, AccessKeysReachTheirCommands) {
   FCounter.SetStep(1193);
-  QWidget& window = FWindow.Form().Widget();
+  QWidget& window = QtWidget(FWindow.Form());
   ASSERT_TRUE(ShowActive(window));
   const struct {
     Qt::Key Key;
     std::size_t Lines;
     const char* Last;
-  } steps[] = {{Qt::Key_S, 1, "Started"},     {Qt::Key_L, 2, "Lap: "},        {Qt::Key_P, 3, "Stopped: "},
-               {Qt::Key_T, 15, "Test End: "}, {Qt::Key_C, 0, nullptr}};
+  } steps[] = {{Qt::Key_S, 1, "Started"},
+               {Qt::Key_L, 2, "Lap: "},
+               {Qt::Key_P, 3, "Stopped: "},
+               {Qt::Key_T, 15, "Test End: "},
+               {Qt::Key_C, 0, nullptr}};
   for (const auto& step : steps) {
     QTest::keyClick(&window, step.Key, Qt::AltModifier);
     // A shortcut clicks its button a moment later, as the mouse would.
@@ -183,10 +187,10 @@ TEST(CommandsExitTest, ExitAndTheCloseBoxEndTheProgramWithStatusZero) {
   TApplication& application = TestApplication();
   TFormMain* form = application.CreateForm<TFormMain>();
   ASSERT_NE(form, nullptr);
-  QTimer::singleShot(0, &form->Widget(), [&] { FindWidget<QPushButton>(form->Widget(), "btnExit").click(); });
+  QTimer::singleShot(0, &QtWidget(*form), [&] { FindWidget<QPushButton>(QtWidget(*form), "btnExit").click(); });
   EXPECT_EQ(application.Run(), 0);
-  EXPECT_FALSE(form->Widget().isVisible());
-  QTimer::singleShot(0, &form->Widget(), [&] { form->Widget().close(); });
+  EXPECT_FALSE(QtWidget(*form).isVisible());
+  QTimer::singleShot(0, &QtWidget(*form), [&] { QtWidget(*form).close(); });
   EXPECT_EQ(application.Run(), 0);
 }
 

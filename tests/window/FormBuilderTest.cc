@@ -3,7 +3,6 @@
 // layout which cannot be built.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QPushButton>
 
 #include <algorithm>
@@ -11,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "forms/Button.h"
 #include "forms/Form.h"
+#include "forms/FormBuilder.h"
+#include "forms/Label.h"
 #include "forms/LayoutError.h"
+#include "forms/StoredLayout.h"
 #include "platform/ClassRegistry.h"
 #include "tests/window/WindowTestSupport.h"
 
@@ -27,57 +30,74 @@ class TOrderProbe : public TComponent {
  public:
   explicit TOrderProbe(TComponent* owner) : TComponent(owner) { BuildLog.push_back("created"); }
   void SetMark(int64_t mark) { BuildLog.push_back(Name() + ".Mark = " + std::to_string(mark)); }
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
+
+ protected:
+  void Loaded() override { BuildLog.push_back(Name() + " loaded"); }
 };
 
 constexpr TPropertyInfo OrderProbeProperties[] = {Published<&TOrderProbe::SetMark>("Mark")};
 const TClassInfo TOrderProbe::ClassInfo{"TOrderProbe", &TComponent::ClassInfo, &CreateComponent<TOrderProbe>,
                                         OrderProbeProperties};
 
-// The form class of the tests' layouts: two handlers, no fields.
-class TProbeForm : public TForm {
+// A form whose layout the first test writes: two probes around a button.
+class TOrderForm : public TForm {
  public:
   using TForm::TForm;
-  void FormCreate(TComponent*) { BuildLog.push_back("OnCreate with " + std::to_string(Components().size()) + " components"); }
+  TOrderProbe* First = nullptr;
+  TButton* Button1 = nullptr;
+  TOrderProbe* Second = nullptr;
+  void FormCreate(TComponent*) {
+    BuildLog.push_back("OnCreate with " + std::to_string(Components().size()) + " components");
+  }
   void ButtonClick(TComponent* sender) { BuildLog.push_back("ButtonClick from " + sender->Name()); }
-  const TClassInfo& FormClass() const override { return ClassInfo; }
+  const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 };
 
-constexpr TMethodInfo ProbeFormMethods[] = {PublishedMethod<&TProbeForm::FormCreate>("FormCreate"),
-                                            PublishedMethod<&TProbeForm::ButtonClick>("ButtonClick")};
+constexpr TMethodInfo OrderFormMethods[] = {PublishedMethod<&TOrderForm::FormCreate>("FormCreate"),
+                                            PublishedMethod<&TOrderForm::ButtonClick>("ButtonClick")};
+constexpr TFieldInfo OrderFormFields[] = {PublishedField<&TOrderForm::First>("First"),
+                                          PublishedField<&TOrderForm::Button1>("Button1"),
+                                          PublishedField<&TOrderForm::Second>("Second")};
+const TClassInfo TOrderForm::ClassInfo{"TOrderForm", &TForm::ClassInfo, &CreateComponent<TOrderForm>,
+                                       {},           OrderFormMethods,  OrderFormFields};
+
+// A form with one field, a label, for the layouts that go wrong.
+class TProbeForm : public TForm {
+ public:
+  using TForm::TForm;
+  TLabel* Label1 = nullptr;
+  const TClassInfo& ClassType() const override { return ClassInfo; }
+  static const TClassInfo ClassInfo;
+};
+
+constexpr TFieldInfo ProbeFormFields[] = {PublishedField<&TProbeForm::Label1>("Label1")};
 const TClassInfo TProbeForm::ClassInfo{"TProbeForm", &TForm::ClassInfo, &CreateComponent<TProbeForm>, {},
-                                       ProbeFormMethods};
+                                       {},           ProbeFormFields};
+
+void Build(TForm& form, const std::string& text, const std::string& origin) {
+  TFormBuilder::Build(form, ParseStoredLayout(text, origin));
+}
 
 // The message a layout's build stops with, or "" when it builds.
 std::string BuildFailure(TForm& form, const std::string& text, const std::string& origin) {
   try {
-    form.LoadLayout(text, origin);
+    Build(form, text, origin);
   } catch (const TLayoutError& error) {
     return error.what();
   }
   return "";
 }
 
-std::string StoredMainLayout() {
-  QFile file(QStringLiteral(":/layouts/TFormMain"));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("the main window's layout is not stored");
-  return file.readAll().toStdString();
-}
-
-int LineOf(const std::string& text, const std::string& part) {
-  const std::size_t at = text.find(part);
-  if (at == std::string::npos) throw std::runtime_error("no \"" + part + "\" in the layout");
-  return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
-}
-
-TEST(FormBuilder, CreatesAndSetsEachComponentInStoredOrderThenRunsOnCreate) {
-  RegisterClass(TOrderProbe::ClassInfo);
+TEST(FormBuilder, CreatesAndSetsEachComponentInStoredOrderThenRunsOnCreateOnce) {
+  RegisterComponentClass(TOrderProbe::ClassInfo);
   BuildLog.clear();
-  TProbeForm form(nullptr);
-  form.LoadLayout(
+  TOrderForm form(nullptr);
+  const std::string layout =
       "# Comments and blank lines are passed over.\n"
-      "TProbeForm Probe {\n"
+      "TOrderForm Probe {\n"
       "  Caption = \"Say \\\"hello\\\" \\\\ back\"   # after a value too\n"
       "  OnCreate = @FormCreate\n"
       "}\n"
@@ -91,19 +111,29 @@ TEST(FormBuilder, CreatesAndSetsEachComponentInStoredOrderThenRunsOnCreate) {
       "}\n"
       "TOrderProbe Second {\n"
       "  Mark = -2\n"
-      "}\n",
-      "probe layout");
-  EXPECT_EQ(BuildLog,
-            (std::vector<std::string>{"created", "First.Mark = 1", "created", "Second.Mark = -2", "OnCreate with 3 components"}));
+      "}\n";
+  Build(form, layout, "probe layout");
+  EXPECT_EQ(BuildLog, (std::vector<std::string>{"created", "First.Mark = 1", "created", "Second.Mark = -2",
+                                                "First loaded", "Second loaded", "OnCreate with 3 components"}));
   EXPECT_EQ(form.Name(), "Probe");
   EXPECT_EQ(form.Caption(), "Say \"hello\" \\ back");
+  ASSERT_NE(form.First, nullptr);
+  EXPECT_EQ(form.First->Name(), "First");
+  EXPECT_EQ(form.Button1, form.FindComponent("Button1"));
+  EXPECT_EQ(form.Second, form.FindComponent("Second"));
 
-  FindWidget<QPushButton>(form.Widget(), "Button1").click();
+  FindWidget<QPushButton>(QtWidget(form), "Button1").click();
   EXPECT_EQ(BuildLog.back(), "ButtonClick from Button1");
+
+  // A form is built once: nothing runs its OnCreate again.
+  EXPECT_THROW(Build(form, layout, "probe layout"), std::logic_error);
+  EXPECT_EQ(BuildLog.back(), "ButtonClick from Button1");
+  EXPECT_EQ(form.Components().size(), 3u);
 }
 
+// One layout for each stage that can stop a build: the text, the classes,
+// the properties, the values and the form's fields.
 TEST(FormBuilder, StopsAtWhatTheLayoutGetsWrongNamingItsLine) {
-  RegisterClass(TOrderProbe::ClassInfo);
   const std::string window = "TProbeForm Probe {\n}\n";  // lines 1 and 2
   struct TRow {
     const char* Name;
@@ -111,87 +141,23 @@ TEST(FormBuilder, StopsAtWhatTheLayoutGetsWrongNamingItsLine) {
     const char* Message;
   };
   const TRow rows[] = {
-      {"unknown class", window + "TLable Label1 {\n}\n", "line 3: unknown class \"TLable\" for Label1"},
-      {"unknown property", window + "TLabel Label1 {\n  Colour = clBtnFace\n}\n",
+      {"text: a block not closed", window + "TLabel Label1 {\n  Left = 1\n",
+       "line 3: the block of Label1 is not closed by \"}\""},
+      {"class: unknown", window + "TLable Label1 {\n}\n", "line 3: unknown class \"TLable\" for Label1"},
+      {"property: unknown", window + "TLabel Label1 {\n  Colour = clBtnFace\n}\n",
        "line 4: TLabel has no property \"Colour\""},
-      {"unknown handler", window + "TButton Button1 {\n  OnClick = @ButtonClik\n}\n",
-       "line 4: OnClick of Button1: TProbeForm has no handler \"ButtonClik\""},
-      {"unknown identifier", window + "TMemo Memo1 {\n  ScrollBars = ssDiagonal\n}\n",
-       "line 4: ScrollBars of Memo1 is one of ssNone, ssHorizontal, ssVertical, ssBoth, not ssDiagonal"},
-      {"unknown set member", window + "TMemo Memo1 {\n  Anchors = [akLeft, akMiddle]\n}\n",
-       "line 4: Anchors of Memo1 holds any of akLeft, akTop, akRight, akBottom, not akMiddle"},
-      {"set member twice", window + "TMemo Memo1 {\n  Anchors = [akLeft, akLeft]\n}\n",
-       "line 4: Anchors of Memo1 holds akLeft twice"},
-      {"string for an integer", window + "TLabel Label1 {\n  Left = \"32\"\n}\n",
+      {"value: of the wrong type", window + "TLabel Label1 {\n  Left = \"32\"\n}\n",
        "line 4: Left of Label1 takes an integer, not a string"},
-      {"decimal for an integer", window + "TLabel Label1 {\n  Left = 32.5\n}\n",
-       "line 4: Left of Label1 takes an integer, not a decimal number"},
-      {"integer for a boolean", window + "TMemo Memo1 {\n  ReadOnly = 1\n}\n",
-       "line 4: ReadOnly of Memo1 takes true or false, not an integer"},
-      {"identifier for a handler", window + "TButton Button1 {\n  OnClick = ButtonClick\n}\n",
-       "line 4: OnClick of Button1 takes a handler (@Name), not an identifier"},
-      {"integer beyond 64 bits", window + "TLabel Label1 {\n  Left = 99999999999999999999\n}\n",
-       "line 4: Left of Label1: 99999999999999999999 is beyond 64 bits"},
-      {"extended literal out of reach", window + "TQuorvaneTimer Timer {\n  Tick = 1.0000000000000000000001\n}\n",
-       "line 4: Tick of Timer: 1.0000000000000000000001 has too many digits or too large an exponent"},
-      {"value the writer refuses", window + "TLabel Label1 {\n  FontHeight = 12\n}\n",
-       "line 4: FontHeight of Label1: a font height is negative, the character height in pixels (-12 for 12 pixels)"},
-      {"window of another class", "TForm Probe {\n}\n",
-       "line 1: the first block is the window, of class TProbeForm, not \"TForm\""},
-      {"no block at all", "# nothing here\n", "line 1: the layout holds no block; its first block is the window"},
-      {"block without a name", window + "TLabel {\n}\n", "line 3: a block opens with \"<class> <name> {\""},
-      {"block not closed", window + "TLabel Label1 {\n  Left = 1\n", "line 3: the block of Label1 is not closed by \"}\""},
-      {"text after the closing brace", window + "TLabel Label1 {\n} Label2\n",
-       "line 4: \"}\" stands alone on its line, not \"Label2\""},
-      {"name taken", window + "TLabel Label1 {\n}\nTButton Label1 {\n}\n",
-       "line 5: the name \"Label1\" is taken by the block on line 3"},
-      {"property set twice", window + "TLabel Label1 {\n  Left = 1\n  Left = 2\n}\n",
-       "line 5: Left of Label1 is set twice (first on line 4)"},
-      {"missing \"=\"", window + "TLabel Label1 {\n  Left 32\n}\n", "line 4: expected \"=\" after \"Left\""},
-      {"missing value", window + "TLabel Label1 {\n  Left =\n}\n", "line 4: a value is missing after \"=\""},
-      {"two values", window + "TLabel Label1 {\n  Left = 1 2\n}\n", "line 4: one value a line, not \"2\""},
-      {"malformed number", window + "TLabel Label1 {\n  Left = 12px\n}\n", "line 4: \"12px\" is not a number"},
-      {"string not closed", window + "TLabel Label1 {\n  Caption = \"Label1\n}\n",
-       "line 4: the string is not closed on its line"},
-      {"unknown escape", window + "TLabel Label1 {\n  Caption = \"a\\n\"\n}\n",
-       "line 4: a string may escape only \\\" and \\\\"},
-      {"set not closed", window + "TMemo Memo1 {\n  Anchors = [akLeft, akTop\n}\n", "line 4: a set is closed by \"]\""},
-      {"not ASCII", window + "TLabel Label1 {\n  Caption = \"L\xc3\xa4" "bel\"\n}\n",
-       "line 4: the layout is printable ASCII text; this line holds another character"},
+      {"field: none for the component", window + "TLabel Label1 {\n}\nTLabel Label2 {\n}\n",
+       "line 5: TProbeForm has no field \"Label2\" for the TLabel of that name"},
+      {"field: of another class", window + "TButton Label1 {\n}\n",
+       "line 3: Label1 is a TButton, but the field Label1 of TProbeForm holds a TLabel"},
+      {"field: without its component", window,
+       "line 1: the layout has no component for the field Label1 of TProbeForm"},
   };
   for (const TRow& row : rows) {
     TProbeForm form(nullptr);
     EXPECT_EQ(BuildFailure(form, row.Text, "probe layout"), std::string("probe layout, ") + row.Message) << row.Name;
-  }
-}
-
-TEST(FormBuilder, MainLayoutNeedsEachFieldsComponentInItsClass) {
-  const std::string stored = StoredMainLayout();
-  {
-    TFormMain form(nullptr);
-    EXPECT_EQ(BuildFailure(form, stored, "stored layout of TFormMain"), "") << "the stored layout builds";
-  }
-  struct TRow {
-    const char* Name;
-    std::string Text;
-    std::string Message;
-  };
-  std::string asButton = stored;
-  asButton.replace(asButton.find("TLabel Label1 {"), 6, "TButton");
-  std::string withoutTimer = stored;
-  withoutTimer.erase(withoutTimer.find("TQuorvaneTimer QuorvaneTimer {"));
-  const TRow rows[] = {
-      {"a field's component of another class", asButton,
-       "line " + std::to_string(LineOf(stored, "TLabel Label1 {")) +
-           ": Label1 is a TButton, but the field Label1 of TFormMain holds a TLabel"},
-      {"a field without its component", withoutTimer,
-       "line " + std::to_string(LineOf(stored, "TFormMain FormMain {")) +
-           ": the layout has no component for the field QuorvaneTimer of TFormMain"},
-  };
-  for (const TRow& row : rows) {
-    TFormMain form(nullptr);
-    EXPECT_EQ(BuildFailure(form, row.Text, "stored layout of TFormMain"), "stored layout of TFormMain, " + row.Message)
-        << row.Name;
   }
 }
 

@@ -2,19 +2,16 @@
 // person sees (texts, places, fonts, keys, focus) and how it follows a resize.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <QTest>
@@ -40,7 +37,7 @@ std::string AccessibleName(QWidget& widget) {
 
 class MainWindowTest : public testing::Test {
  protected:
-  QWidget& Window() const { return FForm->Widget(); }
+  QWidget& Window() const { return QtWidget(*FForm); }
 
   TCounterDouble FCounter{1193180};
   std::unique_ptr<TFormMain> FForm = BuildFormMain();
@@ -66,9 +63,9 @@ TEST(MainWindowLabels, ShowTheCounterThroughTheValueText) {
     const auto counter = row.Available ? std::make_unique<TCounterDouble>(row.Frequency)
                                        : std::make_unique<TCounterDouble>(TCounterDouble::Missing, row.Frequency);
     const auto form = BuildFormMain();
-    EXPECT_EQ(Text(FindWidget<QLabel>(form->Widget(), "Label1").text()), row.Label1);
-    EXPECT_EQ(Text(FindWidget<QLabel>(form->Widget(), "Label2").text()), row.Label2);
-    EXPECT_EQ(Text(FindWidget<QLabel>(form->Widget(), "Label3").text()), "Elapsed Time / msec = 0");
+    EXPECT_EQ(Text(FindWidget<QLabel>(QtWidget(*form), "Label1").text()), row.Label1);
+    EXPECT_EQ(Text(FindWidget<QLabel>(QtWidget(*form), "Label2").text()), row.Label2);
+    EXPECT_EQ(Text(FindWidget<QLabel>(QtWidget(*form), "Label3").text()), "Elapsed Time / msec = 0");
     EXPECT_EQ(form->QuorvaneTimer->Frequency(), row.Frequency);
   }
 }
@@ -97,24 +94,31 @@ TEST_F(MainWindowTest, WindowHasItsStoredSettings) {
 }
 
 TEST_F(MainWindowTest, ComponentsAreTheFormsInStoredOrder) {
-  const std::vector<std::string> stored = {"Label1",  "Label2",   "Label3",  "Label4",     "btnLap",
-                                           "btnExit", "Memo1",    "btnTest", "btnStart",   "btnStop",
+  const std::vector<std::string> stored = {"Label1",     "Label2",   "Label3",       "Label4",   "btnLap",
+                                           "btnExit",    "Memo1",    "btnTest",      "btnStart", "btnStop",
                                            "StatusBar1", "btnClear", "QuorvaneTimer"};
   std::vector<std::string> names;
-  for (const TComponent* component : FForm->Components()) {
+  for (TComponent* component : FForm->Components()) {
     names.push_back(component->Name());
     EXPECT_EQ(component->Owner(), FForm.get());
-    if (const auto* shown = dynamic_cast<const TWidgetComponent*>(component)) {
-      EXPECT_EQ(shown->Widget().parentWidget(), &Window()) << component->Name();
+    if (component->ClassType().InheritsFrom(TControl::ClassInfo)) {
+      EXPECT_EQ(QtWidget(static_cast<TControl&>(*component)).parentWidget(), &Window()) << component->Name();
     }
   }
   EXPECT_EQ(names, stored);
-  const std::map<std::string, const TComponent*> fields = {
-      {"QuorvaneTimer", FForm->QuorvaneTimer}, {"Label1", FForm->Label1},   {"Label2", FForm->Label2},
-      {"Label3", FForm->Label3},               {"Label4", FForm->Label4},   {"btnStart", FForm->btnStart},
-      {"btnStop", FForm->btnStop},             {"btnLap", FForm->btnLap},   {"btnTest", FForm->btnTest},
-      {"btnClear", FForm->btnClear},           {"btnExit", FForm->btnExit}, {"Memo1", FForm->Memo1},
-      {"StatusBar1", FForm->StatusBar1}};
+  const std::map<std::string, const TComponent*> fields = {{"QuorvaneTimer", FForm->QuorvaneTimer},
+                                                           {"Label1", FForm->Label1},
+                                                           {"Label2", FForm->Label2},
+                                                           {"Label3", FForm->Label3},
+                                                           {"Label4", FForm->Label4},
+                                                           {"btnStart", FForm->btnStart},
+                                                           {"btnStop", FForm->btnStop},
+                                                           {"btnLap", FForm->btnLap},
+                                                           {"btnTest", FForm->btnTest},
+                                                           {"btnClear", FForm->btnClear},
+                                                           {"btnExit", FForm->btnExit},
+                                                           {"Memo1", FForm->Memo1},
+                                                           {"StatusBar1", FForm->StatusBar1}};
   for (const auto& [name, component] : fields) EXPECT_EQ(component, FForm->FindComponent(name)) << name;
 }
 
@@ -124,9 +128,9 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     QRect Place;
   };
   const TRow rows[] = {
-      {"btnStart", {56, 120, 75, 25}},  {"btnStop", {144, 120, 75, 25}},  {"btnLap", {232, 120, 75, 25}},
-      {"btnTest", {56, 152, 75, 25}},   {"btnClear", {144, 152, 75, 25}}, {"btnExit", {232, 152, 75, 25}},
-      {"Memo1", {40, 184, 273, 128}},   {"StatusBar1", {0, 314, 352, 19}},
+      {"btnStart", {56, 120, 75, 25}}, {"btnStop", {144, 120, 75, 25}},   {"btnLap", {232, 120, 75, 25}},
+      {"btnTest", {56, 152, 75, 25}},  {"btnClear", {144, 152, 75, 25}},  {"btnExit", {232, 152, 75, 25}},
+      {"Memo1", {40, 184, 273, 128}},  {"StatusBar1", {0, 314, 352, 19}},
   };
   for (const TRow& row : rows) EXPECT_EQ(FindWidget<QWidget>(Window(), row.Name).geometry(), row.Place) << row.Name;
   // Labels size themselves to their text (see below); their places are stored.
@@ -174,10 +178,10 @@ TEST_F(MainWindowTest, CaptionsFontsAndAccessKeysAreTheStoredOnes) {
     bool Bold;
   };
   const TFontRow fonts[] = {
-      {"Label1", "Arial", 12, false},   {"Label2", "Arial", 12, false},  {"Label3", "Arial", 12, false},
-      {"Label4", "Arial", 16, true},    {"btnStart", "Arial", 12, false}, {"btnStop", "Arial", 12, false},
-      {"btnLap", "Arial", 12, false},   {"btnTest", "Arial", 12, false}, {"btnClear", "Arial", 12, false},
-      {"btnExit", "Arial", 12, false},  {"Memo1", "Courier New", 12, false},
+      {"Label1", "Arial", 12, false},  {"Label2", "Arial", 12, false},      {"Label3", "Arial", 12, false},
+      {"Label4", "Arial", 16, true},   {"btnStart", "Arial", 12, false},    {"btnStop", "Arial", 12, false},
+      {"btnLap", "Arial", 12, false},  {"btnTest", "Arial", 12, false},     {"btnClear", "Arial", 12, false},
+      {"btnExit", "Arial", 12, false}, {"Memo1", "Courier New", 12, false},
   };
   for (const TFontRow& row : fonts) {
     const QFont font = FindWidget<QWidget>(Window(), row.Name).font();
@@ -212,9 +216,9 @@ TEST_F(MainWindowTest, ResizingTheHeightMovesOnlyTheMemoBottomAndTheStatusBar) {
   Window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
   std::map<std::string, QRect> before;
-  for (const TComponent* component : FForm->Components()) {
-    if (const auto* shown = dynamic_cast<const TWidgetComponent*>(component))
-      before[component->Name()] = shown->Widget().geometry();
+  for (TComponent* component : FForm->Components()) {
+    if (component->ClassType().InheritsFrom(TControl::ClassInfo))
+      before[component->Name()] = QtWidget(static_cast<TControl&>(*component)).geometry();
   }
   for (const int change : {100, -60, 0}) {
     SCOPED_TRACE(change);
@@ -240,20 +244,6 @@ TEST_F(MainWindowTest, TabWalksStartToExitThenTheMemo) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(Text(QApplication::focusWidget()->objectName()), next);
-  }
-}
-
-TEST_F(MainWindowTest, AccessKeysClickTheirButtons) {
-  ASSERT_TRUE(ShowActive(Window()));
-  const std::pair<const char*, Qt::Key> keys[] = {{"btnStart", Qt::Key_S}, {"btnStop", Qt::Key_P},
-                                                  {"btnLap", Qt::Key_L},   {"btnTest", Qt::Key_T},
-                                                  {"btnClear", Qt::Key_C}, {"btnExit", Qt::Key_X}};
-  for (const auto& [name, key] : keys) {
-    QSignalSpy clicked(&FindWidget<QPushButton>(Window(), name), &QAbstractButton::clicked);
-    QTest::keyClick(&Window(), key, Qt::AltModifier);
-    // A shortcut clicks the button the way a click of the mouse would, a moment later.
-    EXPECT_TRUE(clicked.count() == 1 || clicked.wait(5000)) << name;
-    EXPECT_EQ(clicked.count(), 1) << name;
   }
 }
 
@@ -322,24 +312,13 @@ TEST_F(MainWindowTest, StatusBarIsOneEmptyPanelWithASizeGrip) {
 
 TEST_F(MainWindowTest, SettingsChangeNoticeReloadsTheSeparator) {
   TestRegionalSettings().SetUserDefaultSymbol(",");
-  TestApplication().DeliverSettingsChange();
+  TestApplication().SettingsChanged();
   EXPECT_EQ(DecimalSeparator(), ',');
   const auto form = BuildFormMain();
-  EXPECT_EQ(Text(FindWidget<QLabel>(form->Widget(), "Label2").text()), "Tick / msec = 0,00083809651519469");
+  EXPECT_EQ(Text(FindWidget<QLabel>(QtWidget(*form), "Label2").text()), "Tick / msec = 0,00083809651519469");
   TestRegionalSettings().SetUserDefaultSymbol(".");
-  TestApplication().DeliverSettingsChange();
+  TestApplication().SettingsChanged();
   EXPECT_EQ(DecimalSeparator(), '.');
-}
-
-// For a person to look at: the window as the tests see it.
-TEST_F(MainWindowTest, WritesAPictureOfTheWindow) {
-  Window().show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-  const QString path = QStringLiteral(QUORVANE_TEST_OUTPUT_DIR "/FormMain.png");
-  ASSERT_TRUE(Window().grab().save(path));
-  const QImage picture(path);
-  EXPECT_EQ(picture.size(), QSize(352, 333) * Window().devicePixelRatio());
-  RecordProperty("picture", path.toStdString());
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 #include <QTest>
 
+#include "forms/FormBuilder.h"
 #include "tests/window/WindowTestSupport.h"
-#include "text/DecimalSeparator.h"
+#include "window/StartUp.h"
 
 namespace Quorvane::Testing {
 
@@ -19,7 +20,7 @@ TRegionalSettingsDouble& TestRegionalSettings() { return *RegionalSettings; }
 
 std::unique_ptr<TFormMain> BuildFormMain() {
   auto form = std::make_unique<TFormMain>(nullptr);
-  form->LoadStoredLayout();
+  TFormBuilder::Build(*form);
   return form;
 }
 
@@ -39,11 +40,8 @@ int main(int argc, char** argv) {
   using namespace Quorvane;
   Testing::TRegionalSettingsDouble regionalSettings(".", ".");
   Testing::RegionalSettings = &regionalSettings;
-  LoadDecimalSeparator(TSettingsLoad::AtStartUp);
   TApplication application;
   Testing::Application = &application;
-  application.Initialize();
-  application.SetTitle("Quorvane");
-  RegisterFormMainClasses();
+  StartUp(application);
   return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "forms/Application.h"
+#include "forms/qt/QtWidget.h"
 #include "tests/support/RegionalSettingsDouble.h"
 #include "window/main.h"
 

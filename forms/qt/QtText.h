@@ -11,10 +11,10 @@
 
 namespace Quorvane {
 
-inline QString DisplayText(std::string_view text) {
+inline QString QStringFromText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string SystemText(const QString& text) { return text.toLatin1().toStdString(); }
+inline std::string TextFromQString(const QString& text) { return text.toLatin1().toStdString(); }
 
 }  // namespace Quorvane

@@ -1,9 +1,10 @@
-#include "forms/WindowSystem.h"
+#include "forms/qt/QtWindowSystem.h"
 
 #include <QMessageLogger>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace Quorvane {
@@ -16,11 +17,22 @@ struct THeldMessage {
   QString Text;
 };
 
-// What Qt said while the application was being created; only then non-null.
+// What Qt said while the application was being created, and the program's
+// name; only then non-null.
 std::vector<THeldMessage>* HeldMessages = nullptr;
+const char* OpeningProgram = nullptr;
 
-std::string Named(const char* variable, const char* value) {
-  return std::string(variable) + "=\"" + value + "\"";
+std::string Named(const char* variable, const char* value) { return std::string(variable) + "=\"" + value + "\""; }
+
+// The line said when no display could be opened, given the values of
+// DISPLAY and WAYLAND_DISPLAY (nullptr for an unset one).
+std::string NoDisplayMessage(const char* programName, const char* display, const char* waylandDisplay) {
+  std::string tried;
+  if (display != nullptr) tried = Named("DISPLAY", display);
+  if (waylandDisplay != nullptr) tried += (tried.empty() ? "" : " or ") + Named("WAYLAND_DISPLAY", waylandDisplay);
+  if (tried.empty()) tried = "none (DISPLAY and WAYLAND_DISPLAY are unset)";
+  return std::string(programName) + ": cannot open its window: no display could be opened; tried " + tried +
+         ". Start it in a desktop session, or on a virtual display with \"xvfb-run -a " + programName + "\".";
 }
 
 // Qt's platform plugin for X says this (as a warning) before the fatal
@@ -38,9 +50,9 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     return;
   }
   const std::string line =
-      SaidNoDisplay() ? NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
-                      : std::string(ProgramName) + ": cannot start the window system: " +
-                            text.section(QLatin1Char('\n'), 0, 0).toStdString();
+      SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
+                      : std::string(OpeningProgram) +
+                            ": cannot start the window system: " + text.section(QLatin1Char('\n'), 0, 0).toStdString();
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);  // instead of Qt's abort() after a fatal message
@@ -60,24 +72,17 @@ void PassOn(const THeldMessage& message) {
 
 }  // namespace
 
-std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv) {
+std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv) {
   std::vector<THeldMessage> held;
   HeldMessages = &held;
+  OpeningProgram = argv[0];
   const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
   HeldMessages = nullptr;
+  OpeningProgram = nullptr;
   for (const THeldMessage& message : held) PassOn(message);
   return application;
-}
-
-std::string NoDisplayMessage(const char* display, const char* waylandDisplay) {
-  std::string tried;
-  if (display != nullptr) tried = Named("DISPLAY", display);
-  if (waylandDisplay != nullptr) tried += (tried.empty() ? "" : " or ") + Named("WAYLAND_DISPLAY", waylandDisplay);
-  if (tried.empty()) tried = "none (DISPLAY and WAYLAND_DISPLAY are unset)";
-  return std::string(ProgramName) + ": cannot open its window: no display could be opened; tried " + tried +
-         ". Start it in a desktop session, or on a virtual display with \"xvfb-run -a " + ProgramName + "\".";
 }
 
 }  // namespace Quorvane

@@ -1,4 +1,4 @@
-#include "text/PowersOfTen.h"
+#include "platform/PowersOfTen.h"
 
 #include <array>
 #include <bit>

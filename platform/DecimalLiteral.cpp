@@ -1,10 +1,10 @@
-#include "text/DecimalLiteral.h"
+#include "platform/DecimalLiteral.h"
 
 #include <cstdint>
 #include <limits>
 
 #include "platform/ExtendedFormat.h"
-#include "text/PowersOfTen.h"
+#include "platform/PowersOfTen.h"
 
 namespace Quorvane {
 

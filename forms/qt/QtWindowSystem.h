@@ -1,0 +1,19 @@
+// Opening the window system. Qt ends a process that cannot open its display
+// with a fatal message and abort(): several lines meant for developers and a
+// core dump. Here a user gets one line that names the display that was tried
+// and how to get one, and the process exits with EXIT_FAILURE.
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+namespace Quorvane {
+
+// The Qt application on the given arguments, which live as long as it;
+// argv[0] is the name the program goes by in its messages and to the window
+// system. What Qt says while it opens the display is held back and passed
+// on once it has, so that a failure says one line only.
+std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv);
+
+}  // namespace Quorvane
