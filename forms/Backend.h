@@ -56,8 +56,12 @@ class TButtonPeer : public TControlPeer {
 class TMemoPeer : public TControlPeer {
  public:
   // Appends a line, which holds no line break, after the lineCount lines
-  // the memo holds, and scrolls to it.
+  // the memo holds, and scrolls to it unless an update is under way.
   virtual void AddLine(std::string_view line, int lineCount) = 0;
+  // Between the two, lines are added without scrolling or painting; the end
+  // scrolls to the last line and shows them all.
+  virtual void BeginUpdate() = 0;
+  virtual void EndUpdate() = 0;
   virtual void Clear() = 0;
   virtual std::string Line(int index) const = 0;
   // Read-only still lets a person select and copy.

@@ -29,6 +29,14 @@ void TMemoLines::Clear() {
   FCount = 0;
 }
 
+void TMemoLines::BeginUpdate() {
+  if (FUpdateCount++ == 0) FPeer.BeginUpdate();
+}
+
+void TMemoLines::EndUpdate() {
+  if (FUpdateCount > 0 && --FUpdateCount == 0) FPeer.EndUpdate();
+}
+
 std::string TMemoLines::operator[](int index) const { return FPeer.Line(index); }
 
 const TClassInfo TMemo::ClassInfo{"TMemo", &TControl::ClassInfo, &CreateComponent<TMemo>, Properties};

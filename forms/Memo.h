@@ -20,12 +20,17 @@ class TMemoLines {
   // Appends a line, which holds no line break, and shows it.
   void Add(std::string_view line);
   void Clear();
+  // Between BeginUpdate and the EndUpdate that matches it, Add only appends:
+  // no scrolling and no painting until the end, which shows the last line.
+  void BeginUpdate();
+  void EndUpdate();
   int Count() const { return FCount; }
   // The line at index, from 0 to Count() - 1.
   std::string operator[](int index) const;
 
  private:
   TMemoPeer& FPeer;
+  int FUpdateCount = 0;
   // Counted here: a native text box shows no lines and one empty line alike.
   int FCount = 0;
 };

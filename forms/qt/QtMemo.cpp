@@ -25,8 +25,18 @@ class TQtMemoPeer final : public TQtControlPeer<TMemoPeer, QPlainTextEdit> {
     end.movePosition(QTextCursor::End);
     if (lineCount > 0) end.insertBlock();
     end.insertText(QStringFromText(line));
-    QScrollBar& scrollBar = *Native().verticalScrollBar();
-    scrollBar.setValue(scrollBar.maximum());
+    if (!FUpdating) ScrollToEnd();
+  }
+
+  void BeginUpdate() override {
+    FUpdating = true;
+    Native().setUpdatesEnabled(false);
+  }
+
+  void EndUpdate() override {
+    FUpdating = false;
+    Native().setUpdatesEnabled(true);
+    ScrollToEnd();
   }
 
   void Clear() override { Native().clear(); }
@@ -51,6 +61,14 @@ class TQtMemoPeer final : public TQtControlPeer<TMemoPeer, QPlainTextEdit> {
   void SetWordWrap(bool wordWrap) override {
     Native().setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   }
+
+ private:
+  void ScrollToEnd() {
+    QScrollBar& scrollBar = *Native().verticalScrollBar();
+    scrollBar.setValue(scrollBar.maximum());
+  }
+
+  bool FUpdating = false;
 };
 
 }  // namespace

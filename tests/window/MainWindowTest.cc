@@ -258,12 +258,26 @@ TEST_F(MainWindowTest, MemoKeepsTheNewestLineInView) {
   EXPECT_EQ(edit.document()->blockCount(), 200);
   EXPECT_EQ(lines[0], "Lap #0");
   EXPECT_EQ(lines[199], "Lap #199");
-  const QScrollBar& bar = *edit.verticalScrollBar();
+  QScrollBar& bar = *edit.verticalScrollBar();
   EXPECT_GT(bar.maximum(), 0);
   EXPECT_EQ(bar.value(), bar.maximum());
   QTextCursor end(edit.document());
   end.movePosition(QTextCursor::End);
   EXPECT_TRUE(edit.viewport()->rect().contains(edit.cursorRect(end)));
+
+  // Within an update the lines arrive without scrolling; its end shows the last.
+  bar.setValue(0);
+  lines.BeginUpdate();
+  lines.BeginUpdate();
+  for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
+  lines.EndUpdate();
+  EXPECT_EQ(bar.value(), 0);
+  EXPECT_FALSE(edit.updatesEnabled());
+  lines.EndUpdate();
+  EXPECT_TRUE(edit.updatesEnabled());
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_EQ(lines.Count(), 300);
+  EXPECT_EQ(lines[299], "Lap #299");
 
   lines.Clear();
   EXPECT_EQ(lines.Count(), 0);
