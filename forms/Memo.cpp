@@ -20,13 +20,24 @@ constexpr TPropertyInfo Properties[] = {
 }  // namespace
 
 void TMemoLines::Add(std::string_view line) {
-  FPeer.AddLine(line, FCount);
+  if (FUpdateCount > 0) {
+    FPending.emplace_back(line);
+  } else {
+    FPeer.AddLine(line, FCount);
+  }
   ++FCount;
 }
 
 void TMemoLines::Clear() {
+  FPending.clear();
   FPeer.Clear();
   FCount = 0;
+}
+
+std::string TMemoLines::operator[](int index) const {
+  const int shown = FCount - static_cast<int>(FPending.size());
+  if (index >= shown) return FPending[static_cast<std::size_t>(index - shown)];
+  return FPeer.Line(index);
 }
 
 void TMemoLines::BeginUpdate() {
@@ -34,10 +45,12 @@ void TMemoLines::BeginUpdate() {
 }
 
 void TMemoLines::EndUpdate() {
-  if (FUpdateCount > 0 && --FUpdateCount == 0) FPeer.EndUpdate();
+  if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+  int shown = FCount - static_cast<int>(FPending.size());
+  for (const std::string& line : FPending) FPeer.AddLine(line, shown++);
+  FPending.clear();
+  FPeer.EndUpdate();
 }
-
-std::string TMemoLines::operator[](int index) const { return FPeer.Line(index); }
 
 const TClassInfo TMemo::ClassInfo{"TMemo", &TControl::ClassInfo, &CreateComponent<TMemo>, Properties};
 

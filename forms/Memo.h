@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/Control.h"
 
@@ -12,7 +13,7 @@ namespace Quorvane {
 
 class TMemoPeer;
 
-// The lines of a memo, held by its native control alone.
+// The lines of a memo, held by its native control.
 class TMemoLines {
  public:
   explicit TMemoLines(TMemoPeer& peer) : FPeer(peer) {}
@@ -20,17 +21,22 @@ class TMemoLines {
   // Appends a line, which holds no line break, and shows it.
   void Add(std::string_view line);
   void Clear();
-  // Between BeginUpdate and the EndUpdate that matches it, Add only appends:
-  // no scrolling and no painting until the end, which shows the last line.
-  void BeginUpdate();
-  void EndUpdate();
   int Count() const { return FCount; }
   // The line at index, from 0 to Count() - 1.
   std::string operator[](int index) const;
 
+  // Between BeginUpdate and the EndUpdate that matches it, Add only keeps
+  // the line: nothing reaches the native control, which is neither
+  // scrolled nor painted, until the end hands it every line at once and
+  // shows the last. A command that measures time between its lines so
+  // measures nothing of the drawing.
+  void BeginUpdate();
+  void EndUpdate();
+
  private:
   TMemoPeer& FPeer;
   int FUpdateCount = 0;
+  std::vector<std::string> FPending;  // added during the update, after the native control's lines
   // Counted here: a native text box shows no lines and one empty line alike.
   int FCount = 0;
 };

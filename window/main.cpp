@@ -84,23 +84,29 @@ void TFormMain::btnLapClick(TComponent*) {
 }
 
 // Holds the window's thread for the whole second, so input waits until it
-// ends; the status bar and each new line are painted as they change.
+// ends. "Testing..." and "Test Start" are painted before the stopwatch
+// starts; the laps then append their lines without painting or scrolling,
+// so that each lap measures the wait and the counter, not our drawing, and
+// the end shows them all.
 void TFormMain::btnTestClick(TComponent*) {
   StatusBar1->SetSimpleText(Testing);
-  StatusBar1->Repaint();
-  Memo1->Lines().Add("Test Start");
+  TMemoLines& log = Memo1->Lines();
+  log.Add("Test Start");
+  Repaint();
+  log.BeginUpdate();
   QuorvaneTimer->Start();
   for (int32_t lap = 0; lap < TestLaps; ++lap) {
     Platform::Sleep(TestLapMilliseconds);
-    const std::string index = IntegerText(lap);
-    Memo1->Lines().Add("Lap #" + index + ": " + ValueText(QuorvaneTimer->Elapsed()));
-    Memo1->Repaint();
+    std::string line = "Lap #" + IntegerText(lap) + ": ";
+    line += ValueText(QuorvaneTimer->Elapsed());
+    log.Add(line);
   }
   QuorvaneTimer->Stop();
   const std::string total = ValueText(QuorvaneTimer->Elapsed());
   ShowElapsed(total);
-  Memo1->Lines().Add("Test End: " + total);
+  log.Add("Test End: " + total);
   StatusBar1->SetSimpleText(Stopped);
+  log.EndUpdate();
 }
 
 void TFormMain::btnClearClick(TComponent*) { Memo1->Lines().Clear(); }

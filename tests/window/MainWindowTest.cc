@@ -271,11 +271,16 @@ TEST_F(MainWindowTest, MemoKeepsTheNewestLineInView) {
   lines.BeginUpdate();
   for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
   lines.EndUpdate();
+  EXPECT_EQ(lines.Count(), 300);
+  EXPECT_EQ(lines[199], "Lap #199");
+  EXPECT_EQ(lines[250], "Lap #250");
+  EXPECT_EQ(edit.document()->blockCount(), 200);  // the new lines wait for the end
   EXPECT_EQ(bar.value(), 0);
   EXPECT_FALSE(edit.updatesEnabled());
   lines.EndUpdate();
   EXPECT_TRUE(edit.updatesEnabled());
   EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_EQ(edit.document()->blockCount(), 300);
   EXPECT_EQ(lines.Count(), 300);
   EXPECT_EQ(lines[299], "Lap #299");
 
