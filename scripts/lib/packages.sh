@@ -17,5 +17,6 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The packages every build of the program and its tests needs.
-QUORVANE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-liberation2 locales-all)
+# The packages every build of the program, its desktop data (the icons are
+# rendered with rsvg-convert) and its tests needs.
+QUORVANE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-liberation2 locales-all librsvg2-bin)
