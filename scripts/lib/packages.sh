@@ -13,9 +13,13 @@ ensure_packages() {
     sudo=(sudo)
   fi
   echo "Installing ${missing[*]} ..." >&2
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Waits for another apt or dpkg run to finish rather than failing at once.
+  local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+  "${apt[@]}" update -qq && "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The packages every build of the program and its tests needs.
-QUORVANE_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-liberation2 locales-all)
+# The packages a build of the program alone needs (the run preset).
+QUORVANE_PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+# The packages every other build needs: the program, its desktop data (the
+# icons are rendered with rsvg-convert) and its tests.
+QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" librsvg2-bin libgtest-dev fonts-liberation2 locales-all)
