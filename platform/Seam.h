@@ -1,6 +1,6 @@
-// What every platform seam (counter, sleep, regional settings) shares: the
-// one stand-in a test may install in place of the system, kept per
-// interface. Each seam's operations ask Installed() first
+// What every platform seam (counter, sleep, regional settings, timer
+// resolution) shares: the one stand-in a test may install in place of the
+// system, kept per interface. Each seam's operations ask Installed() first
 // and go to the system's own functions when it is nullptr.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The system's own counter and sleep, not the doubles.
+// The system's own counter, sleep and timer resolution, not the doubles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "platform/PerformanceCounter.h"
 #include "platform/PlatformFlags.h"
 #include "platform/Sleep.h"
+#include "platform/TimerResolution.h"
 
 #if !defined(QUORVANE_OS_WINDOWS)
 #include <signal.h>
@@ -66,7 +67,19 @@ TEST(PlatformSleepTest, SleepsAboutTheGivenTime) {
   EXPECT_LT(slept, 1000.0);
 }
 
-#if !defined(QUORVANE_OS_WINDOWS)
+#if defined(QUORVANE_OS_WINDOWS)
+
+// The system's own 1 ms resolution: granted, taken back, and a wait within
+// it wakes at most one such tick early.
+TEST(PlatformTimerResolutionTest, SystemGrantsTheMillisecondResolutionAndTakesItBack) {
+  ASSERT_TRUE(Platform::BeginMillisecondTimerResolution());
+  const double slept = MillisecondsOfSleep(100);
+  EXPECT_TRUE(Platform::EndMillisecondTimerResolution());
+  EXPECT_GE(slept, 98.5);
+  EXPECT_LT(slept, 1000.0);
+}
+
+#else
 
 // SIGALRM every 5 ms for its lifetime, to a handler installed without
 // SA_RESTART, so that a wait meanwhile sees EINTR again and again. The test

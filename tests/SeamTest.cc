@@ -1,4 +1,4 @@
-// The platform seams take their doubles the same way: a double
+// The four platform seams take their doubles the same way: a double
 // installed inside another answers while it lives, then the outer one
 // answers again, and once both are gone the system does.
 #include <gtest/gtest.h>
@@ -12,10 +12,12 @@
 #include "platform/PerformanceCounter.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Sleep.h"
+#include "platform/TimerResolution.h"
 #include "tests/support/CallLog.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/support/RegionalSettingsDouble.h"
 #include "tests/support/SleepDouble.h"
+#include "tests/support/TimerResolutionDouble.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -52,8 +54,8 @@ struct TRegionalSettingsSeam {
   }
 };
 
-// Doubles that record their calls: each writes to a log of its own, and
-// the one whose log grows answered.
+// The doubles of these two seams record their calls; each writes to a log
+// of its own, and the one whose log grows answered.
 class TRecordingSeam {
  protected:
   int LogThatGrew(void (*call)()) {
@@ -78,13 +80,22 @@ struct TSleepSeam : TRecordingSeam {
   TCounterDouble FClock{1000};
 };
 
+struct TTimerResolutionSeam : TRecordingSeam {
+  std::unique_ptr<TTimerResolutionDouble> Make(int which) {
+    return std::make_unique<TTimerResolutionDouble>(FLogs[static_cast<std::size_t>(which)]);
+  }
+  int Answerer() {
+    return LogThatGrew([] { Platform::TMillisecondTimerResolution scope; });
+  }
+};
+
 template <typename TSeamUnderTest>
 class SeamTest : public testing::Test {
  protected:
   TSeamUnderTest FSeam;
 };
 
-using TSeams = testing::Types<TCounterSeam, TSleepSeam, TRegionalSettingsSeam>;
+using TSeams = testing::Types<TCounterSeam, TSleepSeam, TRegionalSettingsSeam, TTimerResolutionSeam>;
 TYPED_TEST_SUITE(SeamTest, TSeams);
 
 TYPED_TEST(SeamTest, InnerDoubleAnswersThenTheOuterOneThenTheSystem) {
