@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace Quorvane::Bench {
 
@@ -13,33 +14,54 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The run's figures: its real time (every benchmark here reports
+// nanoseconds) under "", and each counter under its name.
+std::map<std::string, double> Figures(const benchmark::BenchmarkReporter::Run& run) {
+  std::map<std::string, double> figures{{"", run.GetAdjustedRealTime()}};
+  for (const auto& [name, counter] : run.counters) figures[name] = counter.value;
+  return figures;
+}
+
 }  // namespace
 
 void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
-  // Every benchmark here reports nanoseconds. With repetitions shown as
-  // aggregates only, the median is taken as it comes.
+  // With repetitions shown as aggregates only, the median is taken as it
+  // comes; it holds the median of each counter too.
   for (const Run& run : runs) {
     if (run.error_occurred) continue;
     const std::string& name = run.run_name.function_name;
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-      FMedians[name] = run.GetAdjustedRealTime();
+      FMedians[name] = Figures(run);
     } else if (run.run_type == Run::RT_Iteration) {
-      FRepetitions[name].push_back(run.GetAdjustedRealTime());
+      for (const auto& [figure, value] : Figures(run)) FRepetitions[name][figure].push_back(value);
     }
   }
 }
 
 void TRatioReporter::Finalize() {
   ConsoleReporter::Finalize();
-  for (const auto& [name, times] : FRepetitions) FMedians.try_emplace(name, Median(times));
-  std::printf("\n%-34s %-34s %10s %10s %8s  %s\n", "measured", "against", "ns", "ref ns", "ratio", "goal");
+  for (const auto& [name, figures] : FRepetitions) {
+    for (const auto& [figure, values] : figures) FMedians[name].try_emplace(figure, Median(values));
+  }
+  const auto median = [this](const std::string& name, const std::string& figure) -> std::optional<double> {
+    const auto benchmark = FMedians.find(name);
+    if (benchmark == FMedians.end()) return std::nullopt;
+    const auto value = benchmark->second.find(figure);
+    if (value == benchmark->second.end()) return std::nullopt;
+    return value->second;
+  };
+  std::printf("\n%-34s %-34s %-14s %10s %10s %8s  %s\n", "measured", "against", "figure", "value", "ref value", "ratio",
+              "goal");
   for (const TRatio& ratio : FRatios) {
-    const auto measured = FMedians.find(ratio.Measured);
-    const auto reference = FMedians.find(ratio.Reference);
-    if (measured == FMedians.end() || reference == FMedians.end()) continue;
-    std::printf("%-34s %-34s %10.2f %10.2f %7.2fx  %s\n", ratio.Measured.c_str(), ratio.Reference.c_str(),
-                measured->second, reference->second, measured->second / reference->second, ratio.Goal.c_str());
+    const std::optional<double> measured = median(ratio.Measured, ratio.Counter);
+    const std::optional<double> reference = median(ratio.Reference, ratio.Counter);
+    if (!measured || !reference) continue;
+    // Counters here are small figures such as milliseconds off a target.
+    const int decimals = ratio.Counter.empty() ? 2 : 4;
+    std::printf("%-34s %-34s %-14s %10.*f %10.*f %7.2fx  %s\n", ratio.Measured.c_str(), ratio.Reference.c_str(),
+                ratio.Counter.empty() ? "ns" : ratio.Counter.c_str(), decimals, *measured, decimals, *reference,
+                *measured / *reference, ratio.Goal.c_str());
   }
 }
 

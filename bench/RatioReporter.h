@@ -15,10 +15,13 @@ struct TRatio {
   std::string Measured;   // benchmark name
   std::string Reference;  // benchmark name
   std::string Goal;       // e.g. "<= 1.25", or "" for a figure only reported
+  // A user counter both benchmarks report, compared instead of their real
+  // time per iteration (in ns) when given.
+  std::string Counter = "";
 };
 
-// Collects the median of each benchmark's repetitions (or its single run)
-// and, at the end, prints one table of ratios.
+// Collects the median of each benchmark's figures over its repetitions (or
+// its single run) and, at the end, prints one table of ratios.
 class TRatioReporter : public benchmark::ConsoleReporter {
  public:
   explicit TRatioReporter(std::vector<TRatio> ratios) : FRatios(std::move(ratios)) {}
@@ -27,9 +30,11 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override;
 
  private:
+  // By benchmark name, then by figure: "" for the real time, else a counter.
+  using TFigures = std::map<std::string, std::map<std::string, double>>;
   std::vector<TRatio> FRatios;
-  std::map<std::string, double> FMedians;
-  std::map<std::string, std::vector<double>> FRepetitions;
+  TFigures FMedians;
+  std::map<std::string, std::map<std::string, std::vector<double>>> FRepetitions;
 };
 
 // Runs the registered benchmarks with repetitions interleaved at random,

@@ -15,6 +15,13 @@
 #error "Quorvane: unknown operating system; add it to platform/PlatformFlags.h"
 #endif
 
+// Per-thread timer slack (prctl PR_SET_TIMERSLACK, Linux 2.6.28 on): how
+// late the kernel may wake a sleeping thread so as to group its wake-ups
+// with others'.
+#if defined(QUORVANE_OS_LINUX)
+#define QUORVANE_HAS_TIMER_SLACK 1
+#endif
+
 #if defined(__GNUC__) || defined(__clang__)
 #define QUORVANE_COMPILER_GNU_LIKE 1
 #endif

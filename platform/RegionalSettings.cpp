@@ -2,23 +2,18 @@
 
 namespace Quorvane::Platform {
 
-namespace {
-IRegionalSettings* InstalledSettings = nullptr;
-}
-
-void InstallRegionalSettings(IRegionalSettings* settings) { InstalledSettings = settings; }
-
 std::optional<std::string> ReadDecimalSymbol() {
-  if (InstalledSettings != nullptr) return InstalledSettings->DecimalSymbol();
-  return RegionalDetail::SystemDecimalSymbol();
+  if (IRegionalSettings* settings = TSeam<IRegionalSettings>::Installed(); settings != nullptr)
+    return settings->DecimalSymbol();
+  return RegionalSettingsDetail::SystemDecimalSymbol();
 }
 
 void AdoptUserDefaultRegionalSettings() {
-  if (InstalledSettings != nullptr) {
-    InstalledSettings->AdoptUserDefault();
+  if (IRegionalSettings* settings = TSeam<IRegionalSettings>::Installed(); settings != nullptr) {
+    settings->AdoptUserDefault();
     return;
   }
-  RegionalDetail::SystemAdoptUserDefault();
+  RegionalSettingsDetail::SystemAdoptUserDefault();
 }
 
 }  // namespace Quorvane::Platform

@@ -1,14 +1,17 @@
 // The user's regional settings, of which the program uses only the decimal
 // symbol. One implementation per platform (RegionalSettingsWindows.cpp,
 // RegionalSettingsPosix.cpp); tests install a double through
-// InstallRegionalSettings.
+// TSeam<IRegionalSettings>.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "platform/Seam.h"
+
 namespace Quorvane::Platform {
 
+// What a test installs in place of the system's regional settings.
 class IRegionalSettings {
  public:
   virtual std::optional<std::string> DecimalSymbol() = 0;
@@ -18,8 +21,10 @@ class IRegionalSettings {
   ~IRegionalSettings() = default;
 };
 
-// Routes both calls to settings until called again with nullptr. Tests only.
-void InstallRegionalSettings(IRegionalSettings* settings);
+namespace RegionalSettingsDetail {
+std::optional<std::string> SystemDecimalSymbol();
+void SystemAdoptUserDefault();
+}  // namespace RegionalSettingsDetail
 
 // The decimal symbol of the calling thread's regional settings, as the
 // platform spells it (possibly several bytes); nullopt when it cannot be read.
@@ -29,10 +34,5 @@ std::optional<std::string> ReadDecimalSymbol();
 // a notice that the settings changed. Where threads have no settings of
 // their own this does nothing.
 void AdoptUserDefaultRegionalSettings();
-
-namespace RegionalDetail {
-std::optional<std::string> SystemDecimalSymbol();
-void SystemAdoptUserDefault();
-}  // namespace RegionalDetail
 
 }  // namespace Quorvane::Platform

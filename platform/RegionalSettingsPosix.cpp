@@ -11,7 +11,7 @@
 
 #include "platform/RegionalSettings.h"
 
-namespace Quorvane::Platform::RegionalDetail {
+namespace Quorvane::Platform::RegionalSettingsDetail {
 
 std::optional<std::string> SystemDecimalSymbol() {
   const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{});
@@ -27,4 +27,4 @@ std::optional<std::string> SystemDecimalSymbol() {
 
 void SystemAdoptUserDefault() {}
 
-}  // namespace Quorvane::Platform::RegionalDetail
+}  // namespace Quorvane::Platform::RegionalSettingsDetail

@@ -4,7 +4,7 @@
 
 #include "platform/RegionalSettings.h"
 
-namespace Quorvane::Platform::RegionalDetail {
+namespace Quorvane::Platform::RegionalSettingsDetail {
 
 std::optional<std::string> SystemDecimalSymbol() {
   char symbol[8];  // the system allows up to three characters and the NUL
@@ -15,4 +15,4 @@ std::optional<std::string> SystemDecimalSymbol() {
 
 void SystemAdoptUserDefault() { ::SetThreadLocale(LOCALE_USER_DEFAULT); }
 
-}  // namespace Quorvane::Platform::RegionalDetail
+}  // namespace Quorvane::Platform::RegionalSettingsDetail

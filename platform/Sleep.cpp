@@ -2,15 +2,9 @@
 
 namespace Quorvane::Platform {
 
-namespace {
-ISleeper* InstalledSleeper = nullptr;
-}
-
-void InstallSleeper(ISleeper* sleeper) { InstalledSleeper = sleeper; }
-
 void Sleep(uint32_t milliseconds) {
-  if (InstalledSleeper != nullptr) {
-    InstalledSleeper->Sleep(milliseconds);
+  if (ISleeper* sleeper = TSeam<ISleeper>::Installed(); sleeper != nullptr) {
+    sleeper->Sleep(milliseconds);
     return;
   }
   SleepDetail::SystemSleep(milliseconds);

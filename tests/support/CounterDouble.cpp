@@ -2,15 +2,9 @@
 
 namespace Quorvane::Testing {
 
-TCounterDouble::TCounterDouble(int64_t frequency) : FAvailable(true), FFrequency(frequency) {
-  Platform::InstallCounter(this);
-}
+TCounterDouble::TCounterDouble(int64_t frequency) : FAvailable(true), FFrequency(frequency) {}
 
-TCounterDouble::TCounterDouble(TMissing, int64_t leftInFrequency) : FAvailable(false), FFrequency(leftInFrequency) {
-  Platform::InstallCounter(this);
-}
-
-TCounterDouble::~TCounterDouble() { Platform::InstallCounter(nullptr); }
+TCounterDouble::TCounterDouble(TMissing, int64_t leftInFrequency) : FAvailable(false), FFrequency(leftInFrequency) {}
 
 void TCounterDouble::Script(std::initializer_list<int64_t> readings) {
   FScripted.insert(FScripted.end(), readings.begin(), readings.end());

@@ -1,6 +1,6 @@
 // A counter for tests: a given frequency or none, scripted readings, then a
-// clock that advances by a fixed step at each reading. Installs itself as
-// the process's counter for its lifetime.
+// clock that advances by a fixed step at each reading. Takes the counter
+// seam's place for its lifetime (see Installation.h).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "platform/PerformanceCounter.h"
+#include "tests/support/Installation.h"
 
 namespace Quorvane::Testing {
 
@@ -18,17 +19,12 @@ class TCounterDouble final : public Platform::ICounter {
   // No counter: the frequency query fails, leaving leftInFrequency.
   static constexpr struct TMissing {} Missing{};
   TCounterDouble(TMissing, int64_t leftInFrequency = 0);
-  ~TCounterDouble();
-
-  TCounterDouble(const TCounterDouble&) = delete;
-  TCounterDouble& operator=(const TCounterDouble&) = delete;
 
   // The next readings, in order, before the clock takes over again.
   void Script(std::initializer_list<int64_t> readings);
   // The clock: the value of the next unscripted reading, and how far each
   // reading moves it afterwards (0 unless set).
   void SetNow(int64_t count) { FNow = count; }
-  int64_t Now() const { return FNow; }
   void SetStep(int64_t counts) { FStep = counts; }
   void Advance(int64_t counts) { FNow += counts; }
 
@@ -46,6 +42,7 @@ class TCounterDouble final : public Platform::ICounter {
   int64_t FStep = 0;
   int FReadingCount = 0;
   std::deque<int64_t> FScripted;
+  TInstallation<Platform::ICounter> FInstallation{this};
 };
 
 }  // namespace Quorvane::Testing

@@ -4,10 +4,6 @@ namespace Quorvane::Testing {
 
 TRegionalSettingsDouble::TRegionalSettingsDouble(std::optional<std::string> threadSymbol,
                                                  std::optional<std::string> userDefaultSymbol)
-    : FThreadSymbol(std::move(threadSymbol)), FUserDefaultSymbol(std::move(userDefaultSymbol)) {
-  Platform::InstallRegionalSettings(this);
-}
-
-TRegionalSettingsDouble::~TRegionalSettingsDouble() { Platform::InstallRegionalSettings(nullptr); }
+    : FThreadSymbol(std::move(threadSymbol)), FUserDefaultSymbol(std::move(userDefaultSymbol)) {}
 
 }  // namespace Quorvane::Testing

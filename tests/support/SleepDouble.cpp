@@ -2,12 +2,13 @@
 
 namespace Quorvane::Testing {
 
-TSleepDouble::TSleepDouble(TCounterDouble& clock) : FClock(clock) { Platform::InstallSleeper(this); }
+TSleepDouble::TSleepDouble(TCounterDouble& clock, TCallLog* log) : FClock(clock), FLog(log) {}
 
-TSleepDouble::~TSleepDouble() { Platform::InstallSleeper(nullptr); }
+std::string TSleepDouble::SleepCall(uint32_t milliseconds) { return "Sleep(" + std::to_string(milliseconds) + ")"; }
 
 void TSleepDouble::Sleep(uint32_t milliseconds) {
   FCalls.push_back(milliseconds);
+  if (FLog != nullptr) FLog->Record(SleepCall(milliseconds));
   FClock.Advance(FClock.Frequency() * milliseconds / 1000);
 }
 

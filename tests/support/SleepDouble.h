@@ -1,23 +1,26 @@
 // A sleep for tests: instead of waiting it advances a TCounterDouble by the
-// counts the time would take, and records each call. Installs itself for its
-// lifetime.
+// counts the time would take, and records each call, also into a shared
+// call log if given one, as "Sleep(100)" (SleepCall). Takes the sleep
+// seam's place for its lifetime (see Installation.h).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Sleep.h"
+#include "tests/support/CallLog.h"
 #include "tests/support/CounterDouble.h"
+#include "tests/support/Installation.h"
 
 namespace Quorvane::Testing {
 
 class TSleepDouble final : public Platform::ISleeper {
  public:
-  explicit TSleepDouble(TCounterDouble& clock);
-  ~TSleepDouble();
+  explicit TSleepDouble(TCounterDouble& clock, TCallLog* log = nullptr);
 
-  TSleepDouble(const TSleepDouble&) = delete;
-  TSleepDouble& operator=(const TSleepDouble&) = delete;
+  // How a sleep of that many milliseconds appears in the call log.
+  static std::string SleepCall(uint32_t milliseconds);
 
   const std::vector<uint32_t>& Calls() const { return FCalls; }
 
@@ -25,7 +28,9 @@ class TSleepDouble final : public Platform::ISleeper {
 
  private:
   TCounterDouble& FClock;
+  TCallLog* FLog;
   std::vector<uint32_t> FCalls;
+  TInstallation<Platform::ISleeper> FInstallation{this};
 };
 
 }  // namespace Quorvane::Testing
