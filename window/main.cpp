@@ -5,6 +5,7 @@
 #include "forms/BuiltInLayouts.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Sleep.h"
+#include "platform/TimerResolution.h"
 #include "text/ValueText.h"
 #include "window/main.layout.h"
 
@@ -89,6 +90,8 @@ void TFormMain::btnLapClick(TComponent*) {
 // so that each lap measures the wait and the counter, not our drawing, and
 // the end shows them all.
 void TFormMain::btnTestClick(TComponent*) {
+  // Where the system wakes sleepers on a coarse tick, the waits need it fine.
+  const Platform::TMillisecondTimerResolution preciseWaits;
   StatusBar1->SetSimpleText(Testing);
   TMemoLines& log = Memo1->Lines();
   log.Add("Test Start");

@@ -9,6 +9,7 @@ std::string TSleepDouble::SleepCall(uint32_t milliseconds) { return "Sleep(" + s
 void TSleepDouble::Sleep(uint32_t milliseconds) {
   FCalls.push_back(milliseconds);
   if (FLog != nullptr) FLog->Record(SleepCall(milliseconds));
+  if (FSpy) FSpy();
   FClock.Advance(FClock.Frequency() * milliseconds / 1000);
 }
 

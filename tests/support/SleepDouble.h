@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class TSleepDouble final : public Platform::ISleeper {
   static std::string SleepCall(uint32_t milliseconds);
 
   const std::vector<uint32_t>& Calls() const { return FCalls; }
+  // Called at each sleep, before the clock moves: a test sees what the
+  // program shows while it waits.
+  void SetSpy(std::function<void()> spy) { FSpy = std::move(spy); }
 
   void Sleep(uint32_t milliseconds) override;
 
@@ -30,6 +34,7 @@ class TSleepDouble final : public Platform::ISleeper {
   TCounterDouble& FClock;
   TCallLog* FLog;
   std::vector<uint32_t> FCalls;
+  std::function<void()> FSpy;
   TInstallation<Platform::ISleeper> FInstallation{this};
 };
 

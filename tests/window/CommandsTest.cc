@@ -3,6 +3,7 @@
 // label and status text is checked exactly.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "tests/support/CounterDouble.h"
+#include "tests/support/CallLog.h"
 #include "tests/support/SleepDouble.h"
+#include "tests/support/TimerResolutionDouble.h"
 #include "tests/window/WindowTestSupport.h"
 #include "text/ValueText.h"
 
@@ -140,6 +143,29 @@ TEST_F(CommandsTest, TestLogsTwelveLinesAndLeavesTheStopwatchIdle) {
     EXPECT_FALSE(window.Measuring());
   }
   EXPECT_EQ(FSleep.Calls(), std::vector<uint32_t>(20, 100));
+}
+
+// While Test waits, the window shows "Testing..." and the log up to "Test
+// Start", and Label3 what it showed before; the laps' lines wait for the
+// end. The ten waits run inside one 1 ms timer resolution.
+TEST(CommandsTestWaits, ShowTestingAndHoldTheFinerTimerAroundTheTenWaits) {
+  TCounterDouble counter(Frequency);
+  TCallLog calls;
+  TSleepDouble sleep(counter, &calls);
+  TTimerResolutionDouble resolution(calls);
+  TWindowUnderTest window;
+  window.Press("btnStart");
+  const std::string label = window.Label3();
+  const auto& memo = FindWidget<QPlainTextEdit>(QtWidget(window.Form()), "Memo1");
+  std::vector<std::string> seen;
+  sleep.SetSpy([&] { seen.push_back(window.Status() + " | " + window.Label3() + " | " + memo.toPlainText().toStdString()); });
+  window.Press("btnTest");
+  EXPECT_EQ(seen, std::vector<std::string>(10, "Testing... | " + label + " | Started\nTest Start"));
+  std::vector<std::string> expected{TTimerResolutionDouble::BeginCall};
+  expected.insert(expected.end(), 10, TSleepDouble::SleepCall(100));
+  expected.push_back(TTimerResolutionDouble::EndCall);
+  EXPECT_EQ(calls.Calls(), expected);
+  EXPECT_EQ(memo.document()->blockCount(), 13);
 }
 
 TEST_F(CommandsTest, ClearEmptiesOnlyTheLog) {
