@@ -12,12 +12,14 @@ TApplication::TApplication() : TComponent(nullptr) {}
 // The forms' windows go before the window system they live on.
 TApplication::~TApplication() { DestroyComponents(); }
 
-void TApplication::Initialize(std::string_view programName) {
+void TApplication::Initialize(const TProgramIdentity& identity) {
   RegisterStandardControls();
-  FPeer = OpenWindowSystem(*this, programName);
+  FPeer = OpenWindowSystem(*this, identity);
 }
 
 void TApplication::SetTitle(std::string title) { FPeer->SetTitle(title); }
+
+void TApplication::SetIcon(std::span<const std::string_view> pngImages) { FPeer->SetIcon(pngImages); }
 
 TForm* TApplication::AddForm(TForm* form) {
   TFormBuilder::Build(*form);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,18 +17,28 @@ namespace Quorvane {
 class TApplicationPeer;
 class TForm;
 
+// Who the program is to the system and to its user.
+struct TProgramIdentity {
+  std::string_view Name;           // in its messages and to the window system: "quorvane"
+  std::string_view ApplicationId;  // reverse-DNS: its desktop entry's, its icon's and its window class's name
+  std::string_view StartCommand;   // what its user types to start it: its name, or a script in a checkout
+};
+
 class TApplication : public TComponent {
  public:
   TApplication();
   ~TApplication() override;
 
   // Registers the standard controls and opens the window system for the
-  // program of that name, which it goes by in its messages. With no display
-  // it says so in one line and ends the process (Backend.h).
-  void Initialize(std::string_view programName);
+  // program. With no display it says so in one line, naming the program's
+  // start command, and ends the process (Backend.h).
+  void Initialize(const TProgramIdentity& identity);
 
   // The name the desktop shows for the running program.
   void SetTitle(std::string title);
+  // The program's icon, for its windows and the desktop: PNG images of one
+  // drawing at several sizes. The bytes outlive the application.
+  void SetIcon(std::span<const std::string_view> pngImages);
 
   // Creates a form of class T owned by the application and builds it from
   // the layout built in for its class; the first becomes the main form. A

@@ -25,6 +25,7 @@ namespace Quorvane {
 
 class TApplication;
 class TButton;
+struct TProgramIdentity;
 
 class TControlPeer {
  public:
@@ -129,16 +130,20 @@ class TApplicationPeer {
 
   // The name the desktop shows for the running program.
   virtual void SetTitle(std::string_view title) = 0;
+  // The program's icon as PNG images of one drawing at several sizes, for
+  // every window; a backend whose system takes the icon from the program
+  // file's resources may leave them.
+  virtual void SetIcon(std::span<const std::string_view> pngImages) = 0;
   // Shows the main form and runs the event loop until it closes; the exit status.
   virtual int Run(TFormPeer& mainForm) = 0;
 };
 
-// Opens the window system for the application, as the program of that
-// name, which it goes by in its messages and to the window system. The
-// application then hears of the system's settings changes through
-// SettingsChanged. Where no display can be opened it says so in one line
-// and ends the process with EXIT_FAILURE.
-std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication& application, std::string_view programName);
+// Opens the window system for the application, as the program the identity
+// names. The application then hears of the system's settings changes
+// through SettingsChanged. Where no display can be opened it says so in one
+// line, naming the program's start command, and ends the process with
+// EXIT_FAILURE.
+std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication& application, const TProgramIdentity& identity);
 
 // A new, hidden top-level window for a form, once the window system is open.
 std::unique_ptr<TFormPeer> NewFormPeer(TFormEvents& events);

@@ -1,6 +1,6 @@
 // The stored layouts built into the program, one per form class, found by
 // the class's name. The build turns each layout file into a registration
-// (cmake/QuorvaneLayouts.cmake), so the text ships inside the program and
+// (cmake/QuorvaneEmbed.cmake), so the text ships inside the program and
 // needs no toolkit's resources.
 #pragma once
 

@@ -10,9 +10,9 @@ class TApplication;
 inline constexpr char ProgramName[] = "quorvane";
 
 // In order: loads the decimal separator from the regional settings, opens
-// the window system, sets the application's title, binds the system's
-// settings-change notice to reloading the separator, and registers what
-// building the main window needs. Then the main form can be created.
+// the window system, sets the application's title and icon, binds the
+// system's settings-change notice to reloading the separator, and registers
+// what building the main window needs. Then the main form can be created.
 void StartUp(TApplication& application);
 
 }  // namespace Quorvane

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include <string>
 
@@ -18,9 +20,13 @@ namespace {
 
 class TQtApplicationPeer final : public TApplicationPeer {
  public:
-  TQtApplicationPeer(TApplication& application, std::string_view programName)
-      : FProgramName(programName), FArguments{FProgramName.data(), nullptr} {
-    FQtApplication = OpenQtApplication(FArgumentCount, FArguments);
+  TQtApplicationPeer(TApplication& application, const TProgramIdentity& identity)
+      : FProgramName(identity.Name), FArguments{FProgramName.data(), nullptr} {
+    // The second part of the windows' class on X, which desktops match with
+    // the entry's StartupWMClass; Wayland shells match the desktop file name.
+    QCoreApplication::setApplicationName(QStringFromText(identity.ApplicationId));
+    QGuiApplication::setDesktopFileName(QStringFromText(identity.ApplicationId));
+    FQtApplication = OpenQtApplication(FArgumentCount, FArguments, identity.StartCommand);
 #if defined(QUORVANE_OS_WINDOWS)
     InstallSettingsChangeFilter(*FQtApplication, application);
 #else
@@ -29,6 +35,16 @@ class TQtApplicationPeer final : public TApplicationPeer {
   }
 
   void SetTitle(std::string_view title) override { QGuiApplication::setApplicationDisplayName(QStringFromText(title)); }
+
+  void SetIcon(std::span<const std::string_view> pngImages) override {
+    QIcon icon;
+    for (const std::string_view image : pngImages) {
+      QPixmap pixmap;
+      if (pixmap.loadFromData(reinterpret_cast<const uchar*>(image.data()), static_cast<uint>(image.size()), "PNG"))
+        icon.addPixmap(pixmap);
+    }
+    QApplication::setWindowIcon(icon);
+  }
 
   // Closing the main form, the only window, ends the loop: Qt quits when its
   // last window closes.
@@ -50,8 +66,8 @@ class TQtApplicationPeer final : public TApplicationPeer {
 
 }  // namespace
 
-std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication& application, std::string_view programName) {
-  return std::make_unique<TQtApplicationPeer>(application, programName);
+std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication& application, const TProgramIdentity& identity) {
+  return std::make_unique<TQtApplicationPeer>(application, identity);
 }
 
 }  // namespace Quorvane

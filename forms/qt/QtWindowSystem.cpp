@@ -17,22 +17,25 @@ struct THeldMessage {
   QString Text;
 };
 
-// What Qt said while the application was being created, and the program's
-// name; only then non-null.
+// What Qt said while the application was being created, the program's name
+// and its start command; only then set.
 std::vector<THeldMessage>* HeldMessages = nullptr;
 const char* OpeningProgram = nullptr;
+std::string_view OpeningStartCommand;
 
 std::string Named(const char* variable, const char* value) { return std::string(variable) + "=\"" + value + "\""; }
 
 // The line said when no display could be opened, given the values of
 // DISPLAY and WAYLAND_DISPLAY (nullptr for an unset one).
-std::string NoDisplayMessage(const char* programName, const char* display, const char* waylandDisplay) {
+std::string NoDisplayMessage(const char* programName, std::string_view startCommand, const char* display,
+                             const char* waylandDisplay) {
   std::string tried;
   if (display != nullptr) tried = Named("DISPLAY", display);
   if (waylandDisplay != nullptr) tried += (tried.empty() ? "" : " or ") + Named("WAYLAND_DISPLAY", waylandDisplay);
   if (tried.empty()) tried = "none (DISPLAY and WAYLAND_DISPLAY are unset)";
   return std::string(programName) + ": cannot open its window: no display could be opened; tried " + tried +
-         ". Start it in a desktop session, or on a virtual display with \"xvfb-run -a " + programName + "\".";
+         ". Start it in a desktop session, or on a virtual display with \"xvfb-run -a " + std::string(startCommand) +
+         "\".";
 }
 
 // Qt's platform plugin for X says this (as a warning) before the fatal
@@ -50,7 +53,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     return;
   }
   const std::string line =
-      SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
+      SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, OpeningStartCommand, std::getenv("DISPLAY"),
+                                                           std::getenv("WAYLAND_DISPLAY"))
                       : std::string(OpeningProgram) +
                             ": cannot start the window system: " + text.section(QLatin1Char('\n'), 0, 0).toStdString();
   std::fprintf(stderr, "%s\n", line.c_str());
@@ -72,10 +76,11 @@ void PassOn(const THeldMessage& message) {
 
 }  // namespace
 
-std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string_view startCommand) {
   std::vector<THeldMessage> held;
   HeldMessages = &held;
   OpeningProgram = argv[0];
+  OpeningStartCommand = startCommand;
   const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);

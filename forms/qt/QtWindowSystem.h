@@ -7,13 +7,15 @@
 #include <QApplication>
 
 #include <memory>
+#include <string_view>
 
 namespace Quorvane {
 
 // The Qt application on the given arguments, which live as long as it;
 // argv[0] is the name the program goes by in its messages and to the window
 // system. What Qt says while it opens the display is held back and passed
-// on once it has, so that a failure says one line only.
-std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv);
+// on once it has, so that a failure says one line only, which names the
+// command that starts the program.
+std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string_view startCommand);
 
 }  // namespace Quorvane

@@ -18,8 +18,9 @@ ensure_packages() {
   "${apt[@]}" update -qq && "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The packages a build of the program alone needs (the run preset).
-QUORVANE_PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
-# The packages every other build needs: the program, its desktop data (the
-# icons are rendered with rsvg-convert) and its tests.
-QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" librsvg2-bin libgtest-dev fonts-liberation2 locales-all)
+# The packages a build of the program alone needs (the run preset); the
+# icon it carries is rendered from its drawing with rsvg-convert.
+QUORVANE_PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev librsvg2-bin)
+# The packages every other build needs: the program, its desktop data and
+# its tests.
+QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" libgtest-dev fonts-liberation2 locales-all)

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -91,6 +93,23 @@ TEST_F(MainWindowTest, WindowHasItsStoredSettings) {
   EXPECT_EQ(Text(Window().font().family()), "Arial");
   EXPECT_EQ(Window().font().pixelSize(), 12);
   EXPECT_FALSE(Window().font().bold());
+}
+
+// The desktop shows the title and the icon, and matches the window to its
+// entry by the application id, the icon's name too.
+TEST_F(MainWindowTest, ApplicationHasItsTitleIdAndIcon) {
+  EXPECT_EQ(Text(QGuiApplication::applicationDisplayName()), "Quorvane");
+  EXPECT_EQ(Text(QGuiApplication::desktopFileName()), "org.quorvane.Quorvane");
+  EXPECT_EQ(Text(QCoreApplication::applicationName()), "org.quorvane.Quorvane");
+  std::vector<int> sizes;
+  for (const QSize& size : Window().windowIcon().availableSizes()) {
+    EXPECT_EQ(size.width(), size.height());
+    sizes.push_back(size.width());
+  }
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
+  // Drawn, not blank: the 16-pixel image has pixels of more than one colour.
+  const QImage small = Window().windowIcon().pixmap(16, 16).toImage();
+  EXPECT_NE(small.pixel(8, 8), small.pixel(0, 0));
 }
 
 TEST_F(MainWindowTest, ComponentsAreTheFormsInStoredOrder) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ struct TOutcome {
 
 // Runs the program with this process's environment less the display and
 // platform variables, plus display when given.
-TOutcome RunProgram(const std::optional<std::string>& display) {
+TOutcome RunProgram(std::string program, const std::optional<std::string>& display) {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string entry = *variable;
@@ -45,7 +46,6 @@ TOutcome RunProgram(const std::optional<std::string>& display) {
   posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipe[0]);
-  std::string program = QUORVANE_PROGRAM;
   char* arguments[] = {program.data(), nullptr};
   pid_t child = 0;
   const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environment.data());
@@ -62,24 +62,51 @@ TOutcome RunProgram(const std::optional<std::string>& display) {
   return outcome;
 }
 
-TEST(NoDisplay, ProgramSaysWhichDisplayItTriedInOneLineAndFails) {
+// A copy of the program outside its build tree, as an installed one is,
+// gone with the test.
+class TInstalledCopy {
+ public:
+  TInstalledCopy() {
+    std::filesystem::create_directories(FFolder);
+    std::filesystem::copy_file(QUORVANE_PROGRAM, Program(), std::filesystem::copy_options::overwrite_existing);
+  }
+  ~TInstalledCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(FFolder, ignored);
+  }
+  TInstalledCopy(const TInstalledCopy&) = delete;
+  TInstalledCopy& operator=(const TInstalledCopy&) = delete;
+
+  std::string Program() const { return (FFolder / "quorvane").string(); }
+
+ private:
+  std::filesystem::path FFolder =
+      std::filesystem::temp_directory_path() / ("quorvane-installed-" + std::to_string(::getpid()));
+};
+
+TEST(NoDisplay, ProgramSaysWhichDisplayItTriedAndHowToStartItInOneLineAndFails) {
   // An X display number with no server: its socket does not exist.
   const std::string deadDisplay = ":1019";
   struct stat socket {};
   ASSERT_NE(::stat("/tmp/.X11-unix/X1019", &socket), 0) << "an X server runs on " << deadDisplay;
+  const TInstalledCopy installed;
 
   struct TRow {
     const char* Name;
+    std::string Program;
     std::optional<std::string> Display;
     const char* Tried;
+    const char* Command;  // how its user starts it
   };
   const TRow rows[] = {
-      {"DISPLAY names a display with no server", deadDisplay, "tried DISPLAY=\":1019\""},
-      {"neither DISPLAY nor WAYLAND_DISPLAY set", std::nullopt, "tried none (DISPLAY and WAYLAND_DISPLAY are unset)"},
+      {"in its build tree, DISPLAY naming a display with no server", QUORVANE_PROGRAM, deadDisplay,
+       "tried DISPLAY=\":1019\"", "\"xvfb-run -a scripts/run\"."},
+      {"installed, neither DISPLAY nor WAYLAND_DISPLAY set", installed.Program(), std::nullopt,
+       "tried none (DISPLAY and WAYLAND_DISPLAY are unset)", "\"xvfb-run -a quorvane\"."},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    const TOutcome outcome = RunProgram(row.Display);
+    const TOutcome outcome = RunProgram(row.Program, row.Display);
     ASSERT_TRUE(WIFEXITED(outcome.Status)) << "ended by signal " << WTERMSIG(outcome.Status);
     EXPECT_NE(WEXITSTATUS(outcome.Status), 0);
     EXPECT_EQ(std::count(outcome.Output.begin(), outcome.Output.end(), '\n'), 1) << outcome.Output;
@@ -87,7 +114,7 @@ TEST(NoDisplay, ProgramSaysWhichDisplayItTriedInOneLineAndFails) {
     EXPECT_EQ(outcome.Output.rfind("quorvane: cannot open its window: no display could be opened; ", 0), 0u)
         << outcome.Output;
     EXPECT_NE(outcome.Output.find(row.Tried), std::string::npos) << outcome.Output;
-    EXPECT_NE(outcome.Output.find("xvfb-run"), std::string::npos) << outcome.Output;
+    EXPECT_NE(outcome.Output.find(row.Command), std::string::npos) << outcome.Output;
   }
 }
 

@@ -1,0 +1,19 @@
+# quorvane_render_icon(<out var> <size>)
+# Renders the program's icon, packaging/icon.svg, as a PNG of size x size
+# pixels when the build runs (rsvg-convert, package librsvg2-bin), as
+# icons/icon-<size>.png of the current build folder; sets <out var> to the
+# file. Desktops and the program itself take their icons from the one drawing.
+find_program(QUORVANE_RSVG_CONVERT rsvg-convert REQUIRED)
+set(QUORVANE_ICON_DRAWING ${PROJECT_SOURCE_DIR}/packaging/icon.svg)
+
+function(quorvane_render_icon out size)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/icon-${size}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${QUORVANE_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${QUORVANE_ICON_DRAWING}
+    DEPENDS ${QUORVANE_ICON_DRAWING}
+    COMMENT "Rendering the ${size} x ${size} icon")
+  set(${out} ${png} PARENT_SCOPE)
+endfunction()
+
+# The sizes desktops ask for, and the program carries.
+set(QUORVANE_ICON_SIZES 16 24 32 48 64 128 256)
