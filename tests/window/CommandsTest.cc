@@ -76,6 +76,24 @@ TEST_F(CommandsTest, StopRightAfterStartUpReportsZero) {
   EXPECT_EQ(FWindow.Status(), "Stopped.");
 }
 
+// Without a counter every measured value is 0, though the counter reads on.
+TEST(CommandsWithoutCounterTest, EveryCommandWritesZero) {
+  TCounterDouble counter(TCounterDouble::Missing);
+  counter.SetStep(1193);
+  TSleepDouble sleep(counter);
+  TWindowUnderTest window;
+  for (const char* button : {"btnStart", "btnLap", "btnStop", "btnLap", "btnTest"}) {
+    SCOPED_TRACE(button);
+    window.Press(button);
+    EXPECT_EQ(window.Label3(), "Elapsed Time / msec = 0");
+  }
+  TLog lines{"Started", "Lap: 0", "Stopped: 0", "Lap: 0", "Test Start"};
+  for (int lap = 0; lap < 10; ++lap) lines.push_back("Lap #" + IntegerText(lap) + ": 0");
+  lines.push_back("Test End: 0");
+  EXPECT_EQ(window.Log(), lines);
+  EXPECT_GT(counter.ReadingCount(), 10);
+}
+
 TEST_F(CommandsTest, SecondStartRestartsTheMeasurement) {
   FCounter.Script({1000, 1003, 50000, 50004, 60000});
   FWindow.Press("btnStart");
