@@ -1,5 +1,7 @@
 #include "platform/SoftExtended.h"
 
+#include <bit>
+
 #include "platform/WideInteger.h"
 
 namespace Quorvane {
@@ -49,7 +51,7 @@ TUnpacked Unpack(TSoftExtended value) {
   const uint64_t significand = value.Significand();
   if (field == 0) {
     if (significand == 0) return Special(TKind::Zero, sign);
-    const int shift = WideInteger::CountLeadingZeros64(significand);
+    const int shift = std::countl_zero(significand);
     return TUnpacked{TKind::Finite, sign, MinNormalExponent - shift, significand << shift};
   }
   // Unnormals, pseudo-infinities and pseudo-NaNs: invalid operands.
@@ -116,7 +118,7 @@ TSoftExtended RoundAndPack(bool sign, int32_t exponent, TUint128 significand) {
 // The exact value (-1)^sign * magnitude.
 TSoftExtended PackInteger(bool sign, uint64_t magnitude) {
   if (magnitude == 0) return Zero(sign);
-  const int shift = WideInteger::CountLeadingZeros64(magnitude);
+  const int shift = std::countl_zero(magnitude);
   return Pack(sign, ExponentBias + FractionBits - shift, magnitude << shift);
 }
 
