@@ -77,17 +77,17 @@ bool IsWithinOneUnitOfTheFifteenthDigit(const TValueTextReading& shown, const TE
   const int shift = shown.Exponent - exact.Exponent;
   if (shift != 0 && shift != 1) return false;
   // Both in units of the exact value's 18th digit, the exact one truncated
-  // there, which is less than one such unit off.
+  // there, which is less than one such unit off. A carried reading has 19
+  // such places, below 10^19, which fits 64 bits.
   auto units = [](const std::string& digits, int places) {
-    std::string padded = digits.substr(0, static_cast<std::size_t>(18 - places));
-    padded.resize(static_cast<std::size_t>(18 - places), '0');
-    int64_t value = std::stoll(padded);
-    for (int i = 0; i < places; ++i) value *= 10;
-    return value;
+    std::string padded = digits.substr(0, static_cast<std::size_t>(places));
+    padded.resize(static_cast<std::size_t>(places), '0');
+    return std::stoull(padded);
   };
-  const int64_t distance = units(shown.Digits, shift) - units(exact.Digits, 0);
-  constexpr int64_t OneUnitOfTheFifteenth = 1000;
-  return distance <= OneUnitOfTheFifteenth && distance >= -OneUnitOfTheFifteenth;
+  const uint64_t shownUnits = units(shown.Digits, 18 + shift);
+  const uint64_t exactUnits = units(exact.Digits, 18);
+  constexpr uint64_t OneUnitOfTheFifteenth = 1000;
+  return (shownUnits > exactUnits ? shownUnits - exactUnits : exactUnits - shownUnits) <= OneUnitOfTheFifteenth;
 }
 
 }  // namespace Quorvane::Testing
