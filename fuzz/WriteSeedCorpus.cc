@@ -115,7 +115,8 @@ std::vector<TSeed> ArithmeticSeeds() {
   const TBits thousand = Testing::BitsOf(Integer(1000));
   const TBits frequency = Testing::BitsOf(Integer(1193180));
   return {
-      Operation("multiply-tie-to-even", TOperation::Multiply, {0x3FFF, 0xC000000000000000}, {0x3FFF, 0x8000000000000001}),
+      Operation("multiply-tie-to-even", TOperation::Multiply, {0x3FFF, 0xC000000000000000},
+                {0x3FFF, 0x8000000000000001}),
       Operation("multiply-carry-out", TOperation::Multiply, {0x3FFF, 0xA16363698B529B4A}, {0x3FFF, 0xCB09D0DE2A973667}),
       Operation("multiply-overflow", TOperation::Multiply, LargestFinite, Two),
       Operation("multiply-denormal", TOperation::Multiply, {0, 3}, {0x3FFE, 0xC000000000000000}),

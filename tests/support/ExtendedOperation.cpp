@@ -13,16 +13,11 @@ std::string Hex(TBits bits) {
 
 std::string Describe(const TOperands& operands) {
   switch (operands.FOperation) {
-    case TOperation::Multiply:
-      return Hex(operands.FA) + " * " + Hex(operands.FB);
-    case TOperation::Divide:
-      return Hex(operands.FA) + " / " + Hex(operands.FB);
-    case TOperation::RoundToInt64:
-      return "RoundToInt64(" + Hex(operands.FA) + ")";
-    case TOperation::Abs:
-      return "Abs(" + Hex(operands.FA) + ")";
-    case TOperation::FromInt64:
-      return "FromInt64(" + std::to_string(operands.FInteger) + ")";
+    case TOperation::Multiply: return Hex(operands.FA) + " * " + Hex(operands.FB);
+    case TOperation::Divide: return Hex(operands.FA) + " / " + Hex(operands.FB);
+    case TOperation::RoundToInt64: return "RoundToInt64(" + Hex(operands.FA) + ")";
+    case TOperation::Abs: return "Abs(" + Hex(operands.FA) + ")";
+    case TOperation::FromInt64: return "FromInt64(" + std::to_string(operands.FInteger) + ")";
   }
   return std::string();
 }

@@ -41,16 +41,11 @@ TValue ValueOf(TBits bits) {
 template <class TValue>
 TBits Evaluate(const TOperands& operands) {
   switch (operands.FOperation) {
-    case TOperation::Multiply:
-      return BitsOf(ValueOf<TValue>(operands.FA) * ValueOf<TValue>(operands.FB));
-    case TOperation::Divide:
-      return BitsOf(ValueOf<TValue>(operands.FA) / ValueOf<TValue>(operands.FB));
-    case TOperation::RoundToInt64:
-      return TBits{0, static_cast<uint64_t>(ValueOf<TValue>(operands.FA).RoundToInt64())};
-    case TOperation::Abs:
-      return BitsOf(ValueOf<TValue>(operands.FA).Abs());
-    case TOperation::FromInt64:
-      return BitsOf(TValue::FromInt64(operands.FInteger));
+    case TOperation::Multiply: return BitsOf(ValueOf<TValue>(operands.FA) * ValueOf<TValue>(operands.FB));
+    case TOperation::Divide: return BitsOf(ValueOf<TValue>(operands.FA) / ValueOf<TValue>(operands.FB));
+    case TOperation::RoundToInt64: return TBits{0, static_cast<uint64_t>(ValueOf<TValue>(operands.FA).RoundToInt64())};
+    case TOperation::Abs: return BitsOf(ValueOf<TValue>(operands.FA).Abs());
+    case TOperation::FromInt64: return BitsOf(TValue::FromInt64(operands.FInteger));
   }
   return TBits{};
 }
