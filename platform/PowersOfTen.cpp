@@ -5,6 +5,10 @@
 #include <cstdint>
 
 #include "platform/ExtendedFormat.h"
+#include "platform/SoftExtended.h"
+#if defined(QUORVANE_HAS_X87_LONG_DOUBLE)
+#include "platform/NativeExtended.h"
+#endif
 
 namespace Quorvane {
 
@@ -31,22 +35,34 @@ constexpr std::array<TPowerBits, MaxExactPowerOfTen + 1> PowerBits = [] {
 // Built once from the bits, so that each use loads a finished value (for
 // the x87, a value assembled from two stores and loaded at once would stall
 // store forwarding on every call).
-const std::array<Extended, MaxExactPowerOfTen + 1> Powers = [] {
-  std::array<Extended, MaxExactPowerOfTen + 1> powers;
+template <class TValue>
+const std::array<TValue, MaxExactPowerOfTen + 1> Powers = [] {
+  std::array<TValue, MaxExactPowerOfTen + 1> powers;
   for (std::size_t k = 0; k < powers.size(); ++k)
-    powers[k] = Extended::FromBits(PowerBits[k].SignExponent, PowerBits[k].Significand);
+    powers[k] = TValue::FromBits(PowerBits[k].SignExponent, PowerBits[k].Significand);
   return powers;
 }();
 
 }  // namespace
 
-Extended ExactPowerOfTen(int k) { return Powers[static_cast<std::size_t>(k)]; }
+template <class TValue>
+TValue ExactPowerOfTen(int k) {
+  return Powers<TValue>[static_cast<std::size_t>(k)];
+}
 
-Extended ScaleByPowerOfTen(Extended value, int k) {
-  const Extended largest = ExactPowerOfTen(MaxExactPowerOfTen);
+template <class TValue>
+TValue ScaleByPowerOfTen(TValue value, int k) {
+  const TValue largest = ExactPowerOfTen<TValue>(MaxExactPowerOfTen);
   for (; k > MaxExactPowerOfTen; k -= MaxExactPowerOfTen) value = value * largest;
   for (; k < -MaxExactPowerOfTen; k += MaxExactPowerOfTen) value = value / largest;
-  return k >= 0 ? value * ExactPowerOfTen(k) : value / ExactPowerOfTen(-k);
+  return k >= 0 ? value * ExactPowerOfTen<TValue>(k) : value / ExactPowerOfTen<TValue>(-k);
 }
+
+template TSoftExtended ExactPowerOfTen(int);
+template TSoftExtended ScaleByPowerOfTen(TSoftExtended, int);
+#if defined(QUORVANE_HAS_X87_LONG_DOUBLE)
+template TNativeExtended ExactPowerOfTen(int);
+template TNativeExtended ScaleByPowerOfTen(TNativeExtended, int);
+#endif
 
 }  // namespace Quorvane

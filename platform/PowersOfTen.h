@@ -1,4 +1,6 @@
-// Exact powers of ten in extended precision, and scaling by any power.
+// Exact powers of ten in extended precision, and scaling by any power. Both
+// work in either 80-bit type (TSoftExtended everywhere, TNativeExtended where
+// the x87 exists), whichever of them Extended names.
 #pragma once
 
 #include "platform/Extended.h"
@@ -11,7 +13,8 @@ namespace Quorvane {
 inline constexpr int MaxExactPowerOfTen = 27;
 
 // 10^k exactly, for 0 <= k <= MaxExactPowerOfTen.
-Extended ExactPowerOfTen(int k);
+template <class TValue = Extended>
+TValue ExactPowerOfTen(int k);
 
 // value * 10^k. For |k| <= MaxExactPowerOfTen this is one multiplication (or,
 // for k < 0, one division) by the exact power, rounded once. Beyond, the
@@ -19,6 +22,7 @@ Extended ExactPowerOfTen(int k);
 // each product or quotient rounded once: at most 184 steps over the whole
 // range, a relative error below 2^-56, and no intermediate overflow, since
 // each step moves the value towards the result.
-Extended ScaleByPowerOfTen(Extended value, int k);
+template <class TValue>
+TValue ScaleByPowerOfTen(TValue value, int k);
 
 }  // namespace Quorvane

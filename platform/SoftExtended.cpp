@@ -1,5 +1,7 @@
 #include "platform/SoftExtended.h"
 
+#include <bit>
+
 #include "platform/WideInteger.h"
 
 namespace Quorvane {
@@ -49,7 +51,7 @@ TUnpacked Unpack(TSoftExtended value) {
   const uint64_t significand = value.Significand();
   if (field == 0) {
     if (significand == 0) return Special(TKind::Zero, sign);
-    const int shift = WideInteger::CountLeadingZeros64(significand);
+    const int shift = std::countl_zero(significand);
     return TUnpacked{TKind::Finite, sign, MinNormalExponent - shift, significand << shift};
   }
   // Unnormals, pseudo-infinities and pseudo-NaNs: invalid operands.
@@ -74,13 +76,28 @@ bool IsNaNEncoding(TSoftExtended value) {
          (value.Significand() & IntegerBit) != 0 && value.Significand() != IntegerBit;
 }
 
-// The result of an operation with a NaN or invalid operand: the first NaN
-// operand, quietened, else the default NaN. Only NaN-ness is promised; which
-// payload and sign the hardware picks between two NaNs is not followed.
+// Unnormals, pseudo-infinities and pseudo-NaNs: a non-zero exponent field
+// without the integer bit.
+bool IsInvalidEncoding(TSoftExtended value) {
+  return ExtendedFormat::ExponentField(value.SignExponent()) != 0 && (value.Significand() & IntegerBit) == 0;
+}
+
+TSoftExtended Quietened(TSoftExtended nan) {
+  return TSoftExtended::FromBits(nan.SignExponent(), nan.Significand() | ExtendedFormat::QuietBit);
+}
+
+// The result of an operation with a NaN or invalid operand, chosen as the
+// x87 chooses it: any invalid operand gives the default NaN, even beside a
+// NaN; a single NaN is passed on; of two NaNs the one with the larger
+// significand wins (so a quiet one beats a signalling one, whose quiet bit
+// is clear), and of two with equal significands the positive one. The NaN
+// passed on is made quiet. Precondition: a or b is a NaN or invalid.
 TSoftExtended NaNResult(TSoftExtended a, TSoftExtended b) {
-  if (IsNaNEncoding(a)) return TSoftExtended::FromBits(a.SignExponent(), a.Significand() | ExtendedFormat::QuietBit);
-  if (IsNaNEncoding(b)) return TSoftExtended::FromBits(b.SignExponent(), b.Significand() | ExtendedFormat::QuietBit);
-  return DefaultNaN();
+  if (IsInvalidEncoding(a) || IsInvalidEncoding(b)) return DefaultNaN();
+  if (!IsNaNEncoding(b)) return Quietened(a);
+  if (!IsNaNEncoding(a)) return Quietened(b);
+  if (a.Significand() != b.Significand()) return Quietened(a.Significand() > b.Significand() ? a : b);
+  return Quietened(ExtendedFormat::SignBit(a.SignExponent()) ? b : a);
 }
 
 // Whether FHigh goes up by one when FLow is rounded away, to nearest, ties to even.
@@ -116,7 +133,7 @@ TSoftExtended RoundAndPack(bool sign, int32_t exponent, TUint128 significand) {
 // The exact value (-1)^sign * magnitude.
 TSoftExtended PackInteger(bool sign, uint64_t magnitude) {
   if (magnitude == 0) return Zero(sign);
-  const int shift = WideInteger::CountLeadingZeros64(magnitude);
+  const int shift = std::countl_zero(magnitude);
   return Pack(sign, ExponentBias + FractionBits - shift, magnitude << shift);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/WideInteger.h"
 
+#include <bit>
+
 namespace Quorvane::WideInteger {
 
 namespace {
@@ -62,7 +64,7 @@ TUint128 Multiply64x64(uint64_t a, uint64_t b) {
 TDivision Divide128By64(TUint128 dividend, uint64_t divisor) {
   // Normalise so that the divisor's top bit is set; the quotient is unchanged
   // and the remainder comes out scaled by the same power of two.
-  const int shift = CountLeadingZeros64(divisor);
+  const int shift = std::countl_zero(divisor);
   const uint64_t normalisedDivisor = divisor << shift;
   uint64_t remainder = dividend.FHigh << shift;
   if (shift != 0) remainder |= dividend.FLow >> (WordBits - shift);

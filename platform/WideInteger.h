@@ -1,11 +1,10 @@
 // 128-bit unsigned helpers for the extended-precision emulation: a full
-// 64x64 product, a 128/64 division, a sticky right shift and a leading-zero
-// count. The entry points use unsigned __int128 where the compiler has it;
-// the Portable versions, built from 32-bit halves, serve everywhere else and
-// are compiled and tested on every platform.
+// 64x64 product, a 128/64 division and a sticky right shift. The entry
+// points use unsigned __int128 where the compiler has it; the Portable
+// versions, built from 32-bit halves, serve everywhere else and are compiled
+// and tested on every platform.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "platform/PlatformFlags.h"
@@ -28,9 +27,6 @@ struct TDivision {
 
   friend constexpr bool operator==(TDivision, TDivision) = default;
 };
-
-// Number of zero bits above the highest set bit; WordBits for 0.
-constexpr int CountLeadingZeros64(uint64_t value) { return std::countl_zero(value); }
 
 // value shifted right by count (any count >= 0), with every bit shifted
 // out ORed into bit 0 of the result, so that a later rounding still sees

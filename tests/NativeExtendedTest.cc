@@ -11,6 +11,7 @@
 
 #include "platform/Extended.h"
 #include "platform/NativeExtended.h"
+#include "tests/support/ScopedControlWord.h"
 #include "text/ValueText.h"
 
 namespace Quorvane {
@@ -19,16 +20,7 @@ namespace {
 constexpr uint16_t Precision53ToNearest = 0x027F;  // what Windows gives a new thread
 constexpr uint16_t Precision64RoundUp = 0x0B7F;
 
-// Sets the control word for one test and restores the previous one.
-class TScopedControlWord {
- public:
-  explicit TScopedControlWord(uint16_t controlWord) : FSaved(X87::ReadControlWord()) { Load(controlWord); }
-  ~TScopedControlWord() { Load(FSaved); }
-
- private:
-  static void Load(uint16_t controlWord) { asm volatile("fldcw %0" : : "m"(controlWord)); }
-  uint16_t FSaved;
-};
+using Testing::TScopedControlWord;
 
 // 1000 / 1000570 at 64 bits: 0.000999430324714912499920..., whose 18-digit
 // intermediate ends in 500.

@@ -1,19 +1,17 @@
 // The emulated 80-bit extended type: boundary cases as one table of raw bits,
 // which runs on every platform, and, where the x87 hardware exists, a
-// comparison with it bit for bit on random operands over all exponents and
-// encodings.
+// comparison with it bit for bit, the choice of NaN included, on random
+// operands over all exponents and encodings.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 #include <random>
-#include <string>
 
 #include "platform/ExtendedFormat.h"
 #include "platform/PlatformFlags.h"
 #include "platform/SoftExtended.h"
+#include "tests/support/ExtendedOperation.h"
 #if defined(QUORVANE_HAS_X87_LONG_DOUBLE)
 #include "platform/NativeExtended.h"
 #endif
@@ -24,82 +22,14 @@ namespace {
 using ExtendedFormat::ExponentBias;
 using ExtendedFormat::ExponentMask;
 using ExtendedFormat::IntegerBit;
+using ExtendedFormat::QuietBit;
 using ExtendedFormat::SignificandBits;
-
-struct TBits {
-  uint16_t FSignExponent = 0;
-  uint64_t FSignificand = 0;
-
-  friend bool operator==(TBits, TBits) = default;
-};
-
-template <class TValue>
-TBits BitsOf(TValue value) {
-  return TBits{value.SignExponent(), value.Significand()};
-}
-
-template <class TValue>
-TValue ValueOf(TBits bits) {
-  return TValue::FromBits(bits.FSignExponent, bits.FSignificand);
-}
-
-std::string Hex(TBits bits) {
-  char text[32];
-  std::snprintf(text, sizeof text, "0x%04X:%016" PRIX64, bits.FSignExponent, bits.FSignificand);
-  return text;
-}
-
-bool IsNaN(TBits bits) {
-  return ExtendedFormat::ExponentField(bits.FSignExponent) == ExponentMask && (bits.FSignificand & IntegerBit) != 0 &&
-         bits.FSignificand != IntegerBit;
-}
-
-// Bit for bit, except that where the reference is a NaN any NaN will do.
-bool Agrees(TBits result, TBits reference) { return IsNaN(reference) ? IsNaN(result) : result == reference; }
-
-enum class TOperation { Multiply, Divide, RoundToInt64, Abs, FromInt64 };
-
-// One operation and its inputs: FA and FB for multiply and divide, FA alone
-// for rounding and Abs, FInteger alone for the conversion.
-struct TOperands {
-  TOperation FOperation = TOperation::Multiply;
-  TBits FA;
-  TBits FB;
-  int64_t FInteger = 0;
-};
-
-template <class TValue>
-TBits Evaluate(const TOperands& operands) {
-  switch (operands.FOperation) {
-    case TOperation::Multiply:
-      return BitsOf(ValueOf<TValue>(operands.FA) * ValueOf<TValue>(operands.FB));
-    case TOperation::Divide:
-      return BitsOf(ValueOf<TValue>(operands.FA) / ValueOf<TValue>(operands.FB));
-    case TOperation::RoundToInt64:  // the integer as a significand, exponent field 0
-      return TBits{0, static_cast<uint64_t>(ValueOf<TValue>(operands.FA).RoundToInt64())};
-    case TOperation::Abs:
-      return BitsOf(ValueOf<TValue>(operands.FA).Abs());
-    case TOperation::FromInt64:
-      return BitsOf(TValue::FromInt64(operands.FInteger));
-  }
-  return TBits{};
-}
-
-std::string Describe(const TOperands& operands) {
-  switch (operands.FOperation) {
-    case TOperation::Multiply:
-      return Hex(operands.FA) + " * " + Hex(operands.FB);
-    case TOperation::Divide:
-      return Hex(operands.FA) + " / " + Hex(operands.FB);
-    case TOperation::RoundToInt64:
-      return "RoundToInt64(" + Hex(operands.FA) + ")";
-    case TOperation::Abs:
-      return "Abs(" + Hex(operands.FA) + ")";
-    case TOperation::FromInt64:
-      return "FromInt64(" + std::to_string(operands.FInteger) + ")";
-  }
-  return std::string();
-}
+using Testing::Describe;
+using Testing::Evaluate;
+using Testing::Hex;
+using Testing::TBits;
+using Testing::TOperands;
+using Testing::TOperation;
 
 struct TBoundaryCase {
   const char* FName;
@@ -128,7 +58,7 @@ constexpr TBoundaryCase Convert(const char* name, int64_t integer, TBits expecte
 // expected value is what the x87 gives at 64-bit precision, rounding to
 // nearest. 0x3FFF:8000000000000000 is 1, 0x4000:8000000000000000 is 2,
 // 0x0001:8000000000000000 the smallest normal, 0x7FFE:FFFFFFFFFFFFFFFF the
-// largest finite value; NaN results stand for any NaN.
+// largest finite value.
 constexpr TBoundaryCase BoundaryCases[] = {
     // 1.5 * (1 + k ulp) = 1.5 + 1.5k ulp, exactly halfway for odd k.
     Multiply("MultiplyTieRoundsUpToEven",
@@ -218,6 +148,37 @@ constexpr TBoundaryCase BoundaryCases[] = {
              {0x7FFF, 0xC000000000000000}, {0x3FFF, 0x8000000000000000}, {0x7FFF, 0xC000000000000000}),
     Divide("SignalingNaNOperandIsNaN",
            {0x3FFF, 0x8000000000000000}, {0x7FFF, 0x8000000000000001}, {0x7FFF, 0xC000000000000001}),
+    // Which NaN comes out: an invalid operand gives the default NaN even
+    // beside a NaN; of two NaNs the larger significand wins, compared before
+    // quietening, and of two equal ones the positive; the NaN comes out quiet.
+    Multiply("NaNTimesZeroPassesTheNaNOn",
+             {0x7FFF, 0xC000000000000003}, {0x0000, 0x0000000000000000}, {0x7FFF, 0xC000000000000003}),
+    Divide("InfinityOverNaNPassesTheNaNOn",
+           {0x7FFF, 0x8000000000000000}, {0xFFFF, 0xC000000000000005}, {0xFFFF, 0xC000000000000005}),
+    Multiply("PseudoDenormalBesideSignallingNaNIsValid",
+             {0x0000, 0x8000000000000000}, {0xFFFF, 0x8000000000000009}, {0xFFFF, 0xC000000000000009}),
+    Multiply("LargerSecondSignificandWins",
+             {0x7FFF, 0xC000000000000001}, {0xFFFF, 0xC000000000000002}, {0xFFFF, 0xC000000000000002}),
+    Divide("LargerFirstSignificandWins",
+           {0xFFFF, 0xC000000000000002}, {0x7FFF, 0xC000000000000001}, {0xFFFF, 0xC000000000000002}),
+    Multiply("LargerOfTwoSignallingNaNsWinsQuietened",
+             {0x7FFF, 0x8000000000000003}, {0xFFFF, 0x8000000000000005}, {0xFFFF, 0xC000000000000005}),
+    // Quietened, the signalling NaN's significand would be the larger.
+    Divide("QuietNaNBeatsSignallingOneWithLargerPayload",
+           {0x7FFF, 0xBFFFFFFFFFFFFFFF}, {0xFFFF, 0xC000000000000000}, {0xFFFF, 0xC000000000000000}),
+    // Quietened, the two would be equal and the positive one would win.
+    Multiply("QuietNaNBeatsSignallingOneWithEqualPayload",
+             {0x7FFF, 0x8000000000000001}, {0xFFFF, 0xC000000000000001}, {0xFFFF, 0xC000000000000001}),
+    Multiply("EqualSignificandsPositiveSecondWins",
+             {0xFFFF, 0xC000000000000007}, {0x7FFF, 0xC000000000000007}, {0x7FFF, 0xC000000000000007}),
+    Divide("EqualSignificandsPositiveFirstWins",
+           {0x7FFF, 0xC000000000000007}, {0xFFFF, 0xC000000000000007}, {0x7FFF, 0xC000000000000007}),
+    Multiply("UnnormalBesideNaNGivesDefaultNaN",
+             {0x7FFF, 0xC000000000000001}, {0x3FFF, 0x4000000000000000}, {0xFFFF, 0xC000000000000000}),
+    Divide("PseudoNaNBesideNaNGivesDefaultNaN",
+           {0x7FFF, 0x4000000000000001}, {0x7FFF, 0xC000000000000005}, {0xFFFF, 0xC000000000000000}),
+    Multiply("NaNBesidePseudoInfinityGivesDefaultNaN",
+             {0x7FFF, 0xFFFFFFFFFFFFFFFF}, {0x7FFF, 0x0000000000000000}, {0xFFFF, 0xC000000000000000}),
     // The tick: 1000 divided by the counter frequency.
     Divide("TickAt1193180CountsPerSecond",
            {0x4008, 0xFA00000000000000}, {0x4013, 0x91A6E00000000000}, {0x3FF4, 0xDBB3B47E9ED43E7F}),
@@ -263,7 +224,7 @@ constexpr TBoundaryCase BoundaryCases[] = {
 TEST(SoftExtendedTest, BoundaryCasesGiveTheTabledBits) {
   for (const TBoundaryCase& row : BoundaryCases) {
     const TBits result = Evaluate<TSoftExtended>(row.FOperands);
-    EXPECT_TRUE(Agrees(result, row.FExpected))
+    EXPECT_TRUE(result == row.FExpected)
         << row.FName << ": " << Describe(row.FOperands) << " gave " << Hex(result) << ", tabled "
         << Hex(row.FExpected);
   }
@@ -307,6 +268,11 @@ class TOperandSource {
     }
     return TOperands{};
   }
+
+  // A multiply or divide whose operands are mostly NaNs and invalid
+  // encodings, their significands often from a handful of small payloads so
+  // that equal significands and sign ties come up.
+  TOperands DrawNaNs(TOperation operation) { return TOperands{operation, NaNOrInvalid(), NaNOrInvalid(), 0}; }
 
  private:
   uint64_t Below(uint64_t bound) { return FEngine() % bound; }
@@ -413,6 +379,18 @@ class TOperandSource {
     }
   }
 
+  // Three times in four a NaN or, with its integer bit clear, a pseudo-NaN,
+  // pseudo-infinity or unnormal; else any operand.
+  TBits NaNOrInvalid() {
+    if (Below(4) == 0) return Operand();
+    const bool sign = Sign();
+    const uint64_t payload = Below(2) == 0 ? Below(4) : FEngine() & (QuietBit - 1);
+    const uint64_t quiet = Below(2) == 0 ? QuietBit : 0;
+    if (Below(4) != 0) return Signed(sign, ExponentMask, IntegerBit | quiet | payload);
+    const int field = Below(2) == 0 ? ExponentMask : 1 + static_cast<int>(Below(ExponentMask - 1));
+    return Signed(sign, field, quiet | payload);
+  }
+
   int64_t Integer() {
     const uint64_t magnitude = FEngine() >> Below(SignificandBits);
     return static_cast<int64_t>(Sign() ? 0 - magnitude : magnitude);
@@ -421,14 +399,15 @@ class TOperandSource {
   std::mt19937_64 FEngine;
 };
 
-void ExpectAgreementWithHardware(TOperation operation) {
+void ExpectAgreementWithHardware(TOperation operation,
+                                 TOperands (TOperandSource::*draw)(TOperation) = &TOperandSource::Draw) {
   TOperandSource source(RandomSeed);
   int mismatches = 0;
   for (int i = 0; i < RandomCases && mismatches < MaxReportedMismatches; ++i) {
-    const TOperands operands = source.Draw(operation);
+    const TOperands operands = (source.*draw)(operation);
     const TBits emulated = Evaluate<TSoftExtended>(operands);
     const TBits hardware = Evaluate<TNativeExtended>(operands);
-    if (!Agrees(emulated, hardware)) {
+    if (emulated != hardware) {
       ++mismatches;
       ADD_FAILURE() << "case " << i << ", " << Describe(operands) << ": hardware " << Hex(hardware) << ", emulation "
                     << Hex(emulated);
@@ -438,6 +417,12 @@ void ExpectAgreementWithHardware(TOperation operation) {
 
 TEST(SoftExtendedVersusHardwareTest, MultiplyOnRandomOperands) { ExpectAgreementWithHardware(TOperation::Multiply); }
 TEST(SoftExtendedVersusHardwareTest, DivideOnRandomOperands) { ExpectAgreementWithHardware(TOperation::Divide); }
+TEST(SoftExtendedVersusHardwareTest, MultiplyPicksTheHardwaresNaN) {
+  ExpectAgreementWithHardware(TOperation::Multiply, &TOperandSource::DrawNaNs);
+}
+TEST(SoftExtendedVersusHardwareTest, DividePicksTheHardwaresNaN) {
+  ExpectAgreementWithHardware(TOperation::Divide, &TOperandSource::DrawNaNs);
+}
 TEST(SoftExtendedVersusHardwareTest, RoundToInt64OnRandomOperands) {
   ExpectAgreementWithHardware(TOperation::RoundToInt64);
 }

@@ -4,16 +4,19 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/DecimalLiteral.h"
 #include "platform/ExtendedFormat.h"
+#include "platform/PowersOfTen.h"
 #include "tests/support/ExactDecimal.h"
 #include "tests/support/RegionalSettingsDouble.h"
-#include "platform/DecimalLiteral.h"
+#include "tests/support/RoundingModel.h"
+#include "tests/support/ValueTextReading.h"
 #include "text/DecimalSeparator.h"
-#include "platform/PowersOfTen.h"
 
 namespace Quorvane {
 namespace {
@@ -84,8 +87,8 @@ TEST_F(ValueTextTest, TableOfValues) {
       {"signalling NaN", Bits(Format::ExponentMask, Format::IntegerBit | 1), "NAN"},
       {"denormal is written as zero", Bits(0, 1), "0"},
       {"pseudo-zero unnormal", Bits(Format::ExponentBias, 0), "0"},
-      {"unnormal 1.5 written as its value", Bits(Format::ExponentBias + 1, Format::IntegerBit >> 1 | Format::IntegerBit >> 2),
-       "1.5"},
+      {"unnormal 1.5 written as its value",
+       Bits(Format::ExponentBias + 1, Format::IntegerBit >> 1 | Format::IntegerBit >> 2), "1.5"},
       {"smallest normal, negative: the longest text", Bits(Format::SignMask | 1, Format::IntegerBit),
        "-3.36210314311209E-4932"},
   };
@@ -109,7 +112,7 @@ TEST_F(ValueTextTest, NeighboursOfPowersOfTenPrintAsThePower) {
   for (int k = -40; k <= 60; ++k) {
     const Extended power = ScaleByPowerOfTen(Integer(1), k);
     const std::string expected = ValueText(power);
-    const std::string shown = k >= 0 && k <= 14 ? "1" + std::string(static_cast<std::size_t>(k), '0')
+    const std::string shown = k >= 0 && k <= 14  ? "1" + std::string(static_cast<std::size_t>(k), '0')
                               : k >= -4 && k < 0 ? "0." + std::string(static_cast<std::size_t>(-k - 1), '0') + "1"
                                                  : "1E" + std::to_string(k);
     EXPECT_EQ(expected, shown) << "10^" << k;
@@ -120,44 +123,11 @@ TEST_F(ValueTextTest, NeighboursOfPowersOfTenPrintAsThePower) {
   }
 }
 
-// The digits and decimal exponent a value text shows, read back.
-struct TShownDigits {
-  std::string Digits;
-  int Exponent;  // value = 0.Digits * 10^Exponent
-};
-
-TShownDigits ReadBack(const std::string& text) {
-  TShownDigits shown{"", 0};
-  int pointAt = -1;
-  std::size_t at = text[0] == '-' ? 1 : 0;
-  int leadingZeros = 0;
-  for (; at < text.size() && text[at] != 'E'; ++at) {
-    if (text[at] == '.') {
-      pointAt = static_cast<int>(shown.Digits.size());
-      continue;
-    }
-    if (shown.Digits.empty() && text[at] == '0') {
-      if (pointAt >= 0) ++leadingZeros;
-      continue;
-    }
-    shown.Digits += text[at];
-  }
-  const int integerDigits = pointAt >= 0 ? pointAt : static_cast<int>(shown.Digits.size());
-  shown.Exponent = integerDigits - leadingZeros;
-  if (at < text.size()) shown.Exponent = std::stoi(text.substr(at + 1)) + 1;
-  return shown;
-}
-
-// |shown - exact| in thousandths of a unit of the exact value's 15th digit.
-int64_t DistanceInThousandthsOfTheFifteenthDigit(const TShownDigits& shown, const Testing::TExactDecimal& exact) {
-  auto scaled = [](std::string digits, int shift) {
-    digits.resize(18 + static_cast<std::size_t>(shift), '0');
-    return std::stoll(digits.substr(0, 18));
-  };
-  const int shift = shown.Exponent - exact.Exponent;  // 0, or 1 after a carry
-  const int64_t shownUnits = scaled(shown.Digits, 0) * (shift == 1 ? 10 : 1);
-  const int64_t exactUnits = scaled(exact.Digits, 0);
-  return shownUnits > exactUnits ? shownUnits - exactUnits : exactUnits - shownUnits;
+// The text read back, with its grammar checked, and held against the exact
+// value: within one unit of its 15th significant digit.
+bool IsCloseToExact(const std::string& text, const Testing::TExactDecimal& exact) {
+  const std::optional<Testing::TValueTextReading> shown = Testing::ReadValueText(text, '.');
+  return shown && Testing::IsWithinOneUnitOfTheFifteenthDigit(*shown, exact);
 }
 
 // Beyond 10^27 the power of ten is inexact; there the text must still be
@@ -170,10 +140,7 @@ TEST_F(ValueTextTest, PowersOfTwoOverTheWholeRangeAreWithinOneUnitOfTheFifteenth
   for (int b = lowest; b <= highest && failures < 5; ++b) {
     const std::string text = ValueText(Bits(static_cast<uint16_t>(Format::ExponentBias + b), Format::IntegerBit));
     const Testing::TExactDecimal& reference = exact[static_cast<std::size_t>(b - lowest)];
-    const TShownDigits shown = ReadBack(text);
-    const bool close = shown.Exponent - reference.Exponent <= 1 && shown.Exponent >= reference.Exponent &&
-                       DistanceInThousandthsOfTheFifteenthDigit(shown, reference) <= 1000;
-    if (!close || text.size() > MaxValueTextLength) {
+    if (!IsCloseToExact(text, reference) || text.size() > MaxValueTextLength) {
       ++failures;
       ADD_FAILURE() << "2^" << b << " shown as " << text << ", exact 0." << reference.Digits << "E"
                     << reference.Exponent;
@@ -192,18 +159,88 @@ TEST_F(ValueTextTest, RandomPatternsStayWithinTheLengthAndCloseToExact) {
     ASSERT_LE(text.size(), MaxValueTextLength) << text;
     EXPECT_EQ(text[0] == '-', Format::SignBit(signExponent)) << text;
     const Testing::TExactDecimal exact = Testing::ExactDecimalOf(signExponent, significand);
-    const TShownDigits shown = ReadBack(text);
-    EXPECT_TRUE(shown.Exponent >= exact.Exponent && shown.Exponent <= exact.Exponent + 1 &&
-                DistanceInThousandthsOfTheFifteenthDigit(shown, exact) <= 1000)
+    EXPECT_TRUE(IsCloseToExact(text, exact))
         << text << " vs exact 0." << exact.Digits.substr(0, 20) << "E" << exact.Exponent;
   }
+}
+
+// The digits against the exact model of both roundings: the scaled value
+// rounded once to extended, then to 18 digits to nearest-even, then to 15
+// half up. Rounding the exact value directly, or the two steps in the other
+// order, or ties the other way, all differ from it somewhere below.
+class ValueTextRoundingTest : public ValueTextTest {
+ protected:
+  // Checks the value and its neighbours up to reach units in the last place.
+  void ExpectModelledDigitsAround(Extended value, int reach) {
+    for (int step = -reach; step <= reach; ++step) {
+      const uint64_t significand = value.Significand() + static_cast<uint64_t>(step);
+      if ((significand & Format::IntegerBit) == 0) continue;
+      ExpectModelledDigits(Bits(value.SignExponent(), significand));
+    }
+  }
+
+  void ExpectModelledDigits(Extended value) {
+    const Testing::TExactDecimal exact = Testing::ExactDecimalOf(value.SignExponent(), value.Significand());
+    if (exact.Exponent < Testing::LowestModelledExponent || exact.Exponent > Testing::HighestModelledExponent) return;
+    ++FChecked;
+    const Testing::TRoundedDigits expected = Testing::RoundTwice(exact);
+    const std::string text = ValueText(value);
+    const std::optional<Testing::TValueTextReading> shown = Testing::ReadValueText(text, '.');
+    const bool same = shown && shown->Negative == exact.Negative &&
+                      Testing::TRoundedDigits{shown->Digits, shown->Exponent} == expected;
+    if (!same && ++FFailures <= MaxReportedFailures) {
+      ADD_FAILURE() << text << " for exact 0." << exact.Digits.substr(0, 24) << "E" << exact.Exponent << ", modelled 0."
+                    << expected.Digits << "E" << expected.Exponent;
+    }
+  }
+
+  static constexpr int MaxReportedFailures = 5;
+  int FChecked = 0;
+  int FFailures = 0;
+};
+
+// Values whose scaled form lies near a tie: at the 16th digit (18 digits
+// ending in 500, or in 499 with a half that rounds up into 500) and at the
+// 18th (an integer and a half), in both scaling directions and across the
+// positional and scientific ranges.
+TEST_F(ValueTextRoundingTest, NearTiesAtTheSixteenthAndEighteenthDigits) {
+  std::mt19937_64 random(0x51CE'7AB1'E000'0018);
+  constexpr uint64_t TenTo14 = 100'000'000'000'000;
+  for (const int exponent : {-9, -4, -3, -1, 0, 1, 7, 15, 16, 18, 19, 25, 44}) {
+    for (int draw = 0; draw < 4; ++draw) {
+      const uint64_t fifteen = TenTo14 + random() % (9 * TenTo14);
+      const uint64_t eighteen = fifteen * 1000 + random() % 1000;
+      // Twice the scaled value aimed at, so that a half is an integer.
+      for (const uint64_t twice :
+           {2 * (fifteen * 1000 + 500), 2 * (fifteen * 1000 + 499) + 1, 2 * (fifteen * 1000 + 499), 2 * eighteen + 1}) {
+        const Extended aimed = ScaleByPowerOfTen(Integer(static_cast<int64_t>(twice)) / Integer(2), exponent - 18);
+        ExpectModelledDigitsAround(aimed, 24);
+      }
+    }
+  }
+  EXPECT_GT(FChecked, 0);
+}
+
+TEST_F(ValueTextRoundingTest, RandomValuesInTheRangeOfOneExactPower) {
+  std::mt19937_64 random(0x0DD5'EED5'0F0A'11E5);
+  // 2^-34 to 2^148 covers the modelled decimal exponents and a little more.
+  for (int i = 0; i < 20'000; ++i) {
+    const int binaryExponent = -34 + static_cast<int>(random() % 183);
+    const uint16_t sign = (random() & 1) != 0 ? Format::SignMask : 0;
+    ExpectModelledDigits(
+        Bits(static_cast<uint16_t>(sign | (Format::ExponentBias + binaryExponent)), random() | Format::IntegerBit));
+  }
+  EXPECT_GT(FChecked, 10'000);
 }
 
 TEST(IntegerTextTest, SignedDecimalWithoutGrouping) {
   const struct {
     int32_t Value;
     const char* Text;
-  } cases[] = {{0, "0"}, {9, "9"}, {-12, "-12"}, {1234567, "1234567"},
+  } cases[] = {{0, "0"},
+               {9, "9"},
+               {-12, "-12"},
+               {1234567, "1234567"},
                {std::numeric_limits<int32_t>::max(), "2147483647"},
                {std::numeric_limits<int32_t>::min(), "-2147483648"}};
   for (const auto& row : cases) EXPECT_EQ(IntegerText(row.Value), row.Text) << row.Value;

@@ -84,12 +84,14 @@ void WriteFifteenDigits(uint64_t value, char* at) {
 
 // |v| * 10^(18 - E), rounded once to extended and then to an integer,
 // ties to even.
-uint64_t ScaledToEighteenDigits(Extended magnitude, int decimalExponent) {
+template <class TValue>
+uint64_t ScaledToEighteenDigits(TValue magnitude, int decimalExponent) {
   return static_cast<uint64_t>(ScaleByPowerOfTen(magnitude, IntermediateDigits - decimalExponent).RoundToInt64());
 }
 
 // binaryExponent: 2^binaryExponent <= |v| < 2^(binaryExponent + 1).
-TDigits DigitsOf(Extended magnitude, int binaryExponent) {
+template <class TValue>
+TDigits DigitsOf(TValue magnitude, int binaryExponent) {
   // floor(b * log10(2)) is (b * 1292913986) >> 32 for every |b| <= 16500
   // (the powers-of-two test covers the whole range). Taken for b + 1 it
   // gives an E with |v| < 10^E, one above the true E at most, so the scaled
@@ -168,7 +170,8 @@ std::string LayOut(bool negative, const TDigits& digits) {
 
 }  // namespace
 
-std::string ValueText(Extended value) {
+template <class TValue>
+std::string ValueTextIn(TValue value) {
   const uint16_t signExponent = value.SignExponent();
   const uint16_t field = Format::ExponentField(signExponent);
   uint64_t significand = value.Significand();
@@ -181,7 +184,7 @@ std::string ValueText(Extended value) {
   if (field == 0 || significand == 0) return "0";
 
   int binaryExponent = field - Format::ExponentBias;
-  Extended magnitude = value.Abs();
+  TValue magnitude = value.Abs();
   if ((significand & Format::IntegerBit) == 0) {
     // An unnormal is written as the number its bits denote; arithmetic
     // would reject it, so it is normalised first, into the denormal range
@@ -190,10 +193,17 @@ std::string ValueText(Extended value) {
     binaryExponent -= shift;
     const bool fits = shift < field;
     significand <<= fits ? shift : field - 1;
-    magnitude = Extended::FromBits(fits ? static_cast<uint16_t>(field - shift) : uint16_t{0}, significand);
+    magnitude = TValue::FromBits(fits ? static_cast<uint16_t>(field - shift) : uint16_t{0}, significand);
   }
   return LayOut(Format::SignBit(signExponent), DigitsOf(magnitude, binaryExponent));
 }
+
+template std::string ValueTextIn(TSoftExtended);
+#if defined(QUORVANE_HAS_X87_LONG_DOUBLE)
+template std::string ValueTextIn(TNativeExtended);
+#endif
+
+std::string ValueText(Extended value) { return ValueTextIn(value); }
 
 std::string IntegerText(int32_t value) {
   std::array<char, 11> text;  // "-2147483648"

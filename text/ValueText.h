@@ -9,6 +9,10 @@
 #include <string>
 
 #include "platform/Extended.h"
+#include "platform/SoftExtended.h"
+#if defined(QUORVANE_HAS_X87_LONG_DOUBLE)
+#include "platform/NativeExtended.h"
+#endif
 
 namespace Quorvane {
 
@@ -16,6 +20,13 @@ namespace Quorvane {
 inline constexpr std::size_t MaxValueTextLength = 23;
 
 std::string ValueText(Extended value);
+
+// The same text, worked out in the given 80-bit type whichever of them
+// Extended names: TSoftExtended everywhere, TNativeExtended where the x87
+// exists. So the emulation's texts can be set beside the hardware's in one
+// program.
+template <class TValue>
+std::string ValueTextIn(TValue value);
 
 // Plain signed decimal: "-12", "0", "-2147483648".
 std::string IntegerText(int32_t value);

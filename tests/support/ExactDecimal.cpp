@@ -32,10 +32,21 @@ class TBigInteger {
     }
   }
 
-  // factor^count, applied in the largest steps that fit a limb product.
-  void MultiplyByPower(uint32_t factor, int count, uint32_t stepFactor, int stepCount) {
-    for (; count >= stepCount; count -= stepCount) MultiplyBy(stepFactor);
-    for (; count > 0; --count) MultiplyBy(factor);
+  // The product with another, by long multiplication.
+  void MultiplyBy(const TBigInteger& factor) {
+    std::vector<uint32_t> product(FLimbs.size() + factor.FLimbs.size(), 0);
+    for (std::size_t j = 0; j < factor.FLimbs.size(); ++j) {
+      uint64_t carry = 0;
+      for (std::size_t i = 0; i < FLimbs.size(); ++i) {
+        // At most (Base - 1) + (Base - 1)^2 + (Base - 1) < 2^64.
+        const uint64_t sum = product[i + j] + uint64_t{FLimbs[i]} * factor.FLimbs[j] + carry;
+        product[i + j] = static_cast<uint32_t>(sum % Base);
+        carry = sum / Base;
+      }
+      product[j + FLimbs.size()] = static_cast<uint32_t>(carry);
+    }
+    while (product.size() > 1 && product.back() == 0) product.pop_back();
+    FLimbs = std::move(product);
   }
 
   int DigitCount() const {
@@ -59,8 +70,47 @@ class TBigInteger {
   std::vector<uint32_t> FLimbs;
 };
 
-constexpr uint32_t TwoTo30 = uint32_t{1} << 30;
-constexpr uint32_t FiveTo13 = 1'220'703'125;
+// The powers of a factor in whole steps of factor^stepCount, each made once
+// from the one before and kept:
+// a value's expansion then costs a copy and a few passes, not the thousand
+// steps that the smallest values would take afresh.
+class TPowers {
+ public:
+  TPowers(uint32_t factor, int stepCount) : FFactor(factor), FStepCount(stepCount) {
+    uint32_t step = 1;
+    for (int i = 0; i < stepCount; ++i) step *= factor;
+    FStep = step;
+  }
+
+  // factor^count.
+  TBigInteger Power(int count) {
+    const auto steps = static_cast<std::size_t>(count / FStepCount);
+    while (FSteps.size() <= steps) {
+      TBigInteger next = FSteps.back();
+      next.MultiplyBy(FStep);
+      FSteps.push_back(std::move(next));
+    }
+    TBigInteger power = FSteps[steps];
+    for (int i = 0; i < count % FStepCount; ++i) power.MultiplyBy(FFactor);
+    return power;
+  }
+
+ private:
+  uint32_t FFactor;
+  int FStepCount;
+  uint32_t FStep;
+  std::vector<TBigInteger> FSteps{TBigInteger(1)};
+};
+
+// Steps of 2^30 and 5^13, which fit the 32-bit factor of MultiplyBy.
+TPowers& PowersOfTwoTable() {
+  static TPowers powers(2, 30);
+  return powers;
+}
+TPowers& PowersOfFiveTable() {
+  static TPowers powers(5, 13);
+  return powers;
+}
 
 }  // namespace
 
@@ -72,15 +122,10 @@ TExactDecimal ExactDecimalOf(uint16_t signExponent, uint64_t significand) {
   const int field = std::max<int>(Format::ExponentField(signExponent), 1);
   // value = significand * 2^power
   const int power = field - Format::ExponentBias - (Format::SignificandBits - 1);
-  TBigInteger integer(significand);
-  int decimalShift = 0;
-  if (power >= 0) {
-    integer.MultiplyByPower(2, power, TwoTo30, 30);
-  } else {
-    // significand * 2^-n = significand * 5^n / 10^n
-    integer.MultiplyByPower(5, -power, FiveTo13, 13);
-    decimalShift = power;
-  }
+  // significand * 2^-n = significand * 5^n / 10^n
+  TBigInteger integer = power >= 0 ? PowersOfTwoTable().Power(power) : PowersOfFiveTable().Power(-power);
+  integer.MultiplyBy(TBigInteger(significand));
+  const int decimalShift = power >= 0 ? 0 : power;
   std::string digits = integer.Decimal();
   result.Exponent = static_cast<int>(digits.size()) + decimalShift;
   digits.erase(digits.find_last_not_of('0') + 1);
