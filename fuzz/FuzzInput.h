@@ -14,15 +14,15 @@ inline constexpr std::size_t PatternBytes = 10;
 
 inline Testing::TBits ReadPattern(const uint8_t* at) {
   Testing::TBits bits;
-  for (int i = 7; i >= 0; --i) bits.FSignificand = (bits.FSignificand << 8) | at[i];
-  bits.FSignExponent = static_cast<uint16_t>(at[8] | (at[9] << 8));
+  for (int i = 7; i >= 0; --i) bits.Significand = (bits.Significand << 8) | at[i];
+  bits.SignExponent = static_cast<uint16_t>(at[8] | (at[9] << 8));
   return bits;
 }
 
 inline void WritePattern(Testing::TBits bits, uint8_t* at) {
-  for (std::size_t i = 0; i < 8; ++i) at[i] = static_cast<uint8_t>(bits.FSignificand >> (8 * i));
-  at[8] = static_cast<uint8_t>(bits.FSignExponent);
-  at[9] = static_cast<uint8_t>(bits.FSignExponent >> 8);
+  for (std::size_t i = 0; i < 8; ++i) at[i] = static_cast<uint8_t>(bits.Significand >> (8 * i));
+  at[8] = static_cast<uint8_t>(bits.SignExponent);
+  at[9] = static_cast<uint8_t>(bits.SignExponent >> 8);
 }
 
 // An arithmetic input: one byte, whose low nibble picks the operation
@@ -45,7 +45,7 @@ inline TArithmeticInput ReadArithmeticInput(const uint8_t* at) {
   const Testing::TBits a = ReadPattern(at + 1);
   const Testing::TBits b = ReadPattern(at + 1 + PatternBytes);
   const auto controlWord = static_cast<uint16_t>((DefaultControlWord & ~0x0F00) | ((at[0] >> 4) << 8));
-  return TArithmeticInput{Testing::TOperands{operation, a, b, static_cast<int64_t>(a.FSignificand)}, controlWord};
+  return TArithmeticInput{Testing::TOperands{operation, a, b, static_cast<int64_t>(a.Significand)}, controlWord};
 }
 
 inline void WriteArithmeticInput(Testing::TOperation operation, Testing::TBits a, Testing::TBits b, uint8_t control,

@@ -32,13 +32,13 @@ using Testing::TValueTextReading;
 }
 
 TValueTextReading::TKind KindOf(Testing::TBits bits) {
-  const uint16_t field = Format::ExponentField(bits.FSignExponent);
+  const uint16_t field = Format::ExponentField(bits.SignExponent);
   if (field == Format::ExponentMask) {
-    const bool infinity = bits.FSignificand == Format::IntegerBit || (bits.FSignificand & Format::IntegerBit) == 0;
+    const bool infinity = bits.Significand == Format::IntegerBit || (bits.Significand & Format::IntegerBit) == 0;
     return infinity ? TValueTextReading::TKind::Infinity : TValueTextReading::TKind::NaN;
   }
   // Denormals are written as zero, and so is an unnormal without any bit.
-  if (field == 0 || bits.FSignificand == 0) return TValueTextReading::TKind::Zero;
+  if (field == 0 || bits.Significand == 0) return TValueTextReading::TKind::Zero;
   return TValueTextReading::TKind::Finite;
 }
 
@@ -52,11 +52,11 @@ void Check(Testing::TBits bits) {
   if (!reading) Fail("breaks the grammar", bits, text);
   const TValueTextReading::TKind kind = KindOf(bits);
   const bool hasSign = kind == TValueTextReading::TKind::Infinity || kind == TValueTextReading::TKind::Finite;
-  if (reading->Kind != kind || reading->Negative != (hasSign && Format::SignBit(bits.FSignExponent)))
+  if (reading->Kind != kind || reading->Negative != (hasSign && Format::SignBit(bits.SignExponent)))
     Fail("the wrong kind of value", bits, text);
 
-  if (kind != TValueTextReading::TKind::Finite || (bits.FSignificand & Format::IntegerBit) == 0) return;
-  const Testing::TExactDecimal exact = Testing::ExactDecimalOf(bits.FSignExponent, bits.FSignificand);
+  if (kind != TValueTextReading::TKind::Finite || (bits.Significand & Format::IntegerBit) == 0) return;
+  const Testing::TExactDecimal exact = Testing::ExactDecimalOf(bits.SignExponent, bits.Significand);
   if (!Testing::IsWithinOneUnitOfTheFifteenthDigit(*reading, exact)) Fail("not within one unit", bits, text);
   if (exact.Exponent >= Testing::LowestModelledExponent && exact.Exponent <= Testing::HighestModelledExponent &&
       Testing::RoundTwice(exact) != Testing::TRoundedDigits{reading->Digits, reading->Exponent})

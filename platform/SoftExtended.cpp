@@ -18,17 +18,17 @@ using WideInteger::TUint128;
 //
 // An operand unpacks into TUnpacked: its kind, its sign and, when finite
 // and non-zero, an unbiased exponent and a normalised significand,
-//   value = (-1)^FSign * FSignificand * 2^(FExponent - FractionBits),
-// with the integer bit of FSignificand always set. Denormals and
+//   value = (-1)^Sign * Significand * 2^(Exponent - FractionBits),
+// with the integer bit of Significand always set. Denormals and
 // pseudo-denormals (exponent field 0) are normalised on the way in, so
-// FExponent reaches below the smallest normal exponent by up to FractionBits.
+// Exponent reaches below the smallest normal exponent by up to FractionBits.
 // Invalid encodings (exponent field non-zero, integer bit clear) unpack as NaN.
 //
 // A result before rounding is an exponent and a TUint128 with its top bit set:
-// FHigh holds the 64 leading bits, FLow the bits below them with bit 0 sticky
+// High holds the 64 leading bits, Low the bits below them with bit 0 sticky
 // (ORed with every non-zero bit dropped further down),
-//   value = (-1)^sign * (FHigh + FLow / 2^64) * 2^(exponent - FractionBits).
-// RoundAndPack rounds it once, to nearest, ties to even, at bit 0 of FHigh,
+//   value = (-1)^sign * (High + Low / 2^64) * 2^(exponent - FractionBits).
+// RoundAndPack rounds it once, to nearest, ties to even, at bit 0 of High,
 // or higher up for a denormal result.
 constexpr int FractionBits = SignificandBits - 1;
 constexpr int32_t MinNormalExponent = 1 - ExponentBias;
@@ -37,10 +37,10 @@ constexpr uint64_t HalfOfLow = uint64_t{1} << (WideInteger::WordBits - 1);
 enum class TKind { Zero, Finite, Infinity, NaN };
 
 struct TUnpacked {
-  TKind FKind = TKind::Zero;
-  bool FSign = false;
-  int32_t FExponent = 0;
-  uint64_t FSignificand = 0;
+  TKind Kind = TKind::Zero;
+  bool Sign = false;
+  int32_t Exponent = 0;
+  uint64_t Significand = 0;
 };
 
 TUnpacked Special(TKind kind, bool sign) { return TUnpacked{kind, sign, 0, 0}; }
@@ -100,9 +100,9 @@ TSoftExtended NaNResult(TSoftExtended a, TSoftExtended b) {
   return Quietened(ExtendedFormat::SignBit(a.SignExponent()) ? b : a);
 }
 
-// Whether FHigh goes up by one when FLow is rounded away, to nearest, ties to even.
+// Whether High goes up by one when Low is rounded away, to nearest, ties to even.
 bool RoundsUp(TUint128 value) {
-  return value.FLow > HalfOfLow || (value.FLow == HalfOfLow && (value.FHigh & 1) != 0);
+  return value.Low > HalfOfLow || (value.Low == HalfOfLow && (value.High & 1) != 0);
 }
 
 // Rounds a result in the working form (top bit set) to the format. Below the
@@ -115,7 +115,7 @@ TSoftExtended RoundAndPack(bool sign, int32_t exponent, TUint128 significand) {
     significand = WideInteger::ShiftRightSticky(significand, 1 - field);
     field = 0;
   }
-  uint64_t rounded = significand.FHigh;
+  uint64_t rounded = significand.High;
   if (RoundsUp(significand)) {
     ++rounded;
     // All ones carried out of the significand; a carry into the all-ones
@@ -149,16 +149,16 @@ TSoftExtended TSoftExtended::FromInt64(int64_t value) {
 TSoftExtended operator*(TSoftExtended a, TSoftExtended b) {
   const TUnpacked x = Unpack(a);
   const TUnpacked y = Unpack(b);
-  const bool sign = x.FSign != y.FSign;
-  if (x.FKind == TKind::NaN || y.FKind == TKind::NaN) return NaNResult(a, b);
-  if (x.FKind == TKind::Infinity || y.FKind == TKind::Infinity)
-    return x.FKind == TKind::Zero || y.FKind == TKind::Zero ? DefaultNaN() : Infinity(sign);
-  if (x.FKind == TKind::Zero || y.FKind == TKind::Zero) return Zero(sign);
+  const bool sign = x.Sign != y.Sign;
+  if (x.Kind == TKind::NaN || y.Kind == TKind::NaN) return NaNResult(a, b);
+  if (x.Kind == TKind::Infinity || y.Kind == TKind::Infinity)
+    return x.Kind == TKind::Zero || y.Kind == TKind::Zero ? DefaultNaN() : Infinity(sign);
+  if (x.Kind == TKind::Zero || y.Kind == TKind::Zero) return Zero(sign);
   // Two significands in [2^63, 2^64) give a product in [2^126, 2^128).
-  TUint128 product = WideInteger::Multiply64x64(x.FSignificand, y.FSignificand);
-  int32_t exponent = x.FExponent + y.FExponent + 1;
-  if ((product.FHigh & IntegerBit) == 0) {
-    product = TUint128{(product.FHigh << 1) | (product.FLow >> (WideInteger::WordBits - 1)), product.FLow << 1};
+  TUint128 product = WideInteger::Multiply64x64(x.Significand, y.Significand);
+  int32_t exponent = x.Exponent + y.Exponent + 1;
+  if ((product.High & IntegerBit) == 0) {
+    product = TUint128{(product.High << 1) | (product.Low >> (WideInteger::WordBits - 1)), product.Low << 1};
     --exponent;
   }
   return RoundAndPack(sign, exponent, product);
@@ -167,37 +167,37 @@ TSoftExtended operator*(TSoftExtended a, TSoftExtended b) {
 TSoftExtended operator/(TSoftExtended a, TSoftExtended b) {
   const TUnpacked x = Unpack(a);
   const TUnpacked y = Unpack(b);
-  const bool sign = x.FSign != y.FSign;
-  if (x.FKind == TKind::NaN || y.FKind == TKind::NaN) return NaNResult(a, b);
-  if (x.FKind == TKind::Infinity) return y.FKind == TKind::Infinity ? DefaultNaN() : Infinity(sign);
-  if (y.FKind == TKind::Infinity) return Zero(sign);
-  if (x.FKind == TKind::Zero) return y.FKind == TKind::Zero ? DefaultNaN() : Zero(sign);
-  if (y.FKind == TKind::Zero) return Infinity(sign);
+  const bool sign = x.Sign != y.Sign;
+  if (x.Kind == TKind::NaN || y.Kind == TKind::NaN) return NaNResult(a, b);
+  if (x.Kind == TKind::Infinity) return y.Kind == TKind::Infinity ? DefaultNaN() : Infinity(sign);
+  if (y.Kind == TKind::Infinity) return Zero(sign);
+  if (x.Kind == TKind::Zero) return y.Kind == TKind::Zero ? DefaultNaN() : Zero(sign);
+  if (y.Kind == TKind::Zero) return Infinity(sign);
   // Scale the dividend by 2^64 when its significand is the smaller, by 2^63
   // otherwise, so that the first quotient word lies in [2^63, 2^64); a second
   // word gives the bits below it, and its remainder the sticky bit.
-  const bool smaller = x.FSignificand < y.FSignificand;
-  const TUint128 dividend = smaller ? TUint128{x.FSignificand, 0}
-                                    : TUint128{x.FSignificand >> 1, x.FSignificand << (WideInteger::WordBits - 1)};
-  const WideInteger::TDivision first = WideInteger::Divide128By64(dividend, y.FSignificand);
-  const WideInteger::TDivision second = WideInteger::Divide128By64(TUint128{first.FRemainder, 0}, y.FSignificand);
-  const TUint128 quotient{first.FQuotient, second.FQuotient | (second.FRemainder != 0 ? 1u : 0u)};
-  return RoundAndPack(sign, x.FExponent - y.FExponent - (smaller ? 1 : 0), quotient);
+  const bool smaller = x.Significand < y.Significand;
+  const TUint128 dividend = smaller ? TUint128{x.Significand, 0}
+                                    : TUint128{x.Significand >> 1, x.Significand << (WideInteger::WordBits - 1)};
+  const WideInteger::TDivision first = WideInteger::Divide128By64(dividend, y.Significand);
+  const WideInteger::TDivision second = WideInteger::Divide128By64(TUint128{first.Remainder, 0}, y.Significand);
+  const TUint128 quotient{first.Quotient, second.Quotient | (second.Remainder != 0 ? 1u : 0u)};
+  return RoundAndPack(sign, x.Exponent - y.Exponent - (smaller ? 1 : 0), quotient);
 }
 
 int64_t TSoftExtended::RoundToInt64() const {
   constexpr auto Indefinite = static_cast<int64_t>(IntegerBit);
   const TUnpacked x = Unpack(*this);
-  if (x.FKind == TKind::Zero) return 0;
+  if (x.Kind == TKind::Zero) return 0;
   // NaNs, infinities, invalid encodings and magnitudes from 2^63 up, where
   // only -2^63 itself fits, and it is the indefinite pattern anyway.
-  if (x.FKind != TKind::Finite || x.FExponent >= FractionBits) return Indefinite;
-  // Integer part in FHigh, fraction in FLow; at least one bit is fraction, so
+  if (x.Kind != TKind::Finite || x.Exponent >= FractionBits) return Indefinite;
+  // Integer part in High, fraction in Low; at least one bit is fraction, so
   // the rounded magnitude is at most 2^63.
-  const TUint128 split = WideInteger::ShiftRightSticky(TUint128{x.FSignificand, 0}, FractionBits - x.FExponent);
-  const uint64_t magnitude = split.FHigh + (RoundsUp(split) ? 1 : 0);
-  if (!x.FSign && magnitude == IntegerBit) return Indefinite;  // rounded up to 2^63
-  return static_cast<int64_t>(x.FSign ? 0 - magnitude : magnitude);
+  const TUint128 split = WideInteger::ShiftRightSticky(TUint128{x.Significand, 0}, FractionBits - x.Exponent);
+  const uint64_t magnitude = split.High + (RoundsUp(split) ? 1 : 0);
+  if (!x.Sign && magnitude == IntegerBit) return Indefinite;  // rounded up to 2^63
+  return static_cast<int64_t>(x.Sign ? 0 - magnitude : magnitude);
 }
 
 }  // namespace Quorvane

@@ -35,16 +35,16 @@ uint64_t DivideStep(uint64_t& remainder, uint64_t digit, uint64_t divisor) {
 TUint128 ShiftRightSticky(TUint128 value, int count) {
   if (count == 0) return value;
   if (count < WordBits) {
-    const uint64_t lost = value.FLow << (WordBits - count);
-    return TUint128{value.FHigh >> count,
-                    (value.FHigh << (WordBits - count)) | (value.FLow >> count) | (lost != 0 ? 1u : 0u)};
+    const uint64_t lost = value.Low << (WordBits - count);
+    return TUint128{value.High >> count,
+                    (value.High << (WordBits - count)) | (value.Low >> count) | (lost != 0 ? 1u : 0u)};
   }
   if (count < 2 * WordBits) {
     const int inner = count - WordBits;
-    const uint64_t lost = (inner == 0 ? 0 : value.FHigh << (WordBits - inner)) | value.FLow;
-    return TUint128{0, (value.FHigh >> inner) | (lost != 0 ? 1u : 0u)};
+    const uint64_t lost = (inner == 0 ? 0 : value.High << (WordBits - inner)) | value.Low;
+    return TUint128{0, (value.High >> inner) | (lost != 0 ? 1u : 0u)};
   }
-  return TUint128{0, (value.FHigh | value.FLow) != 0 ? 1u : 0u};
+  return TUint128{0, (value.High | value.Low) != 0 ? 1u : 0u};
 }
 
 namespace Portable {
@@ -66,9 +66,9 @@ TDivision Divide128By64(TUint128 dividend, uint64_t divisor) {
   // and the remainder comes out scaled by the same power of two.
   const int shift = std::countl_zero(divisor);
   const uint64_t normalisedDivisor = divisor << shift;
-  uint64_t remainder = dividend.FHigh << shift;
-  if (shift != 0) remainder |= dividend.FLow >> (WordBits - shift);
-  const uint64_t low = dividend.FLow << shift;
+  uint64_t remainder = dividend.High << shift;
+  if (shift != 0) remainder |= dividend.Low >> (WordBits - shift);
+  const uint64_t low = dividend.Low << shift;
   const uint64_t quotientHigh = DivideStep(remainder, low >> HalfBits, normalisedDivisor);
   const uint64_t quotientLow = DivideStep(remainder, low & HalfMask, normalisedDivisor);
   return TDivision{(quotientHigh << HalfBits) | quotientLow, remainder >> shift};

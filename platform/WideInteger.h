@@ -13,17 +13,17 @@ namespace Quorvane::WideInteger {
 
 inline constexpr int WordBits = 64;
 
-// FHigh * 2^64 + FLow.
+// High * 2^64 + Low.
 struct TUint128 {
-  uint64_t FHigh = 0;
-  uint64_t FLow = 0;
+  uint64_t High = 0;
+  uint64_t Low = 0;
 
   friend constexpr bool operator==(TUint128, TUint128) = default;
 };
 
 struct TDivision {
-  uint64_t FQuotient = 0;
-  uint64_t FRemainder = 0;
+  uint64_t Quotient = 0;
+  uint64_t Remainder = 0;
 
   friend constexpr bool operator==(TDivision, TDivision) = default;
 };
@@ -38,7 +38,7 @@ namespace Portable {
 TUint128 Multiply64x64(uint64_t a, uint64_t b);
 
 // Quotient and remainder of dividend / divisor. Precondition:
-// dividend.FHigh < divisor, so that the quotient fits in 64 bits.
+// dividend.High < divisor, so that the quotient fits in 64 bits.
 TDivision Divide128By64(TUint128 dividend, uint64_t divisor);
 
 }  // namespace Portable
@@ -48,7 +48,7 @@ TDivision Divide128By64(TUint128 dividend, uint64_t divisor);
 __extension__ typedef unsigned __int128 TNativeUint128;
 
 constexpr TNativeUint128 ToNative(TUint128 value) {
-  return (TNativeUint128{value.FHigh} << WordBits) | value.FLow;
+  return (TNativeUint128{value.High} << WordBits) | value.Low;
 }
 constexpr TUint128 FromNative(TNativeUint128 value) {
   return TUint128{static_cast<uint64_t>(value >> WordBits), static_cast<uint64_t>(value)};
@@ -56,7 +56,7 @@ constexpr TUint128 FromNative(TNativeUint128 value) {
 
 inline TUint128 Multiply64x64(uint64_t a, uint64_t b) { return FromNative(TNativeUint128{a} * b); }
 
-// Precondition: dividend.FHigh < divisor.
+// Precondition: dividend.High < divisor.
 inline TDivision Divide128By64(TUint128 dividend, uint64_t divisor) {
   const TNativeUint128 wide = ToNative(dividend);
   return TDivision{static_cast<uint64_t>(wide / divisor), static_cast<uint64_t>(wide % divisor)};
@@ -66,7 +66,7 @@ inline TDivision Divide128By64(TUint128 dividend, uint64_t divisor) {
 
 inline TUint128 Multiply64x64(uint64_t a, uint64_t b) { return Portable::Multiply64x64(a, b); }
 
-// Precondition: dividend.FHigh < divisor.
+// Precondition: dividend.High < divisor.
 inline TDivision Divide128By64(TUint128 dividend, uint64_t divisor) {
   return Portable::Divide128By64(dividend, divisor);
 }

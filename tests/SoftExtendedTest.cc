@@ -32,9 +32,9 @@ using Testing::TOperands;
 using Testing::TOperation;
 
 struct TBoundaryCase {
-  const char* FName;
-  TOperands FOperands;
-  TBits FExpected;
+  const char* Name;
+  TOperands Operands;
+  TBits Expected;
 };
 
 constexpr TBoundaryCase Multiply(const char* name, TBits a, TBits b, TBits expected) {
@@ -223,10 +223,10 @@ constexpr TBoundaryCase BoundaryCases[] = {
 
 TEST(SoftExtendedTest, BoundaryCasesGiveTheTabledBits) {
   for (const TBoundaryCase& row : BoundaryCases) {
-    const TBits result = Evaluate<TSoftExtended>(row.FOperands);
-    EXPECT_TRUE(result == row.FExpected)
-        << row.FName << ": " << Describe(row.FOperands) << " gave " << Hex(result) << ", tabled "
-        << Hex(row.FExpected);
+    const TBits result = Evaluate<TSoftExtended>(row.Operands);
+    EXPECT_TRUE(result == row.Expected)
+        << row.Name << ": " << Describe(row.Operands) << " gave " << Hex(result) << ", tabled "
+        << Hex(row.Expected);
   }
 }
 
@@ -234,10 +234,10 @@ TEST(SoftExtendedTest, BoundaryCasesGiveTheTabledBits) {
 
 TEST(SoftExtendedTest, HardwareGivesTheTabledBits) {
   for (const TBoundaryCase& row : BoundaryCases) {
-    const TBits hardware = Evaluate<TNativeExtended>(row.FOperands);
-    EXPECT_TRUE(hardware == row.FExpected)
-        << row.FName << ": " << Describe(row.FOperands) << " gave " << Hex(hardware) << " on the hardware, tabled "
-        << Hex(row.FExpected);
+    const TBits hardware = Evaluate<TNativeExtended>(row.Operands);
+    EXPECT_TRUE(hardware == row.Expected)
+        << row.Name << ": " << Describe(row.Operands) << " gave " << Hex(hardware) << " on the hardware, tabled "
+        << Hex(row.Expected);
   }
 }
 
@@ -283,14 +283,14 @@ class TOperandSource {
   // result just beside a power of two, where rounding carries.
   TOperands Pair(TOperation operation) {
     const TBits a = Operand();
-    const int field = ExtendedFormat::ExponentField(a.FSignExponent);
+    const int field = ExtendedFormat::ExponentField(a.SignExponent);
     const int target = Below(2) == 0 ? 4 - static_cast<int>(Below(SignificandBits + 12))
                                      : ExponentMask - 4 + static_cast<int>(Below(6));
     const int otherField =
         operation == TOperation::Multiply ? target - field + ExponentBias : field - target + ExponentBias;
     if (Below(3) != 0 || otherField < 1 || otherField >= ExponentMask) return TOperands{operation, a, Operand(), 0};
-    const bool partner = Below(2) == 0 && (a.FSignificand & IntegerBit) != 0;
-    const uint64_t significand = partner ? Partner(operation, a.FSignificand) : Significand();
+    const bool partner = Below(2) == 0 && (a.Significand & IntegerBit) != 0;
+    const uint64_t significand = partner ? Partner(operation, a.Significand) : Significand();
     return TOperands{operation, a, Signed(Sign(), otherField, significand), 0};
   }
 
@@ -366,7 +366,7 @@ class TOperandSource {
     switch (Below(16)) {
       case 0: {
         const TBits special = Specials[Below(std::size(Specials))];
-        return Signed(sign, special.FSignExponent, special.FSignificand);
+        return Signed(sign, special.SignExponent, special.Significand);
       }
       case 1:  // unnormal, pseudo-infinity or pseudo-NaN
         return Signed(sign, 1 + static_cast<int>(Below(ExponentMask)), FEngine() & ~IntegerBit);

@@ -20,7 +20,7 @@ constexpr int RandomCases = 200'000;
 
 std::string Hex(TUint128 value) {
   char text[40];
-  std::snprintf(text, sizeof text, "0x%016" PRIX64 "'%016" PRIX64, value.FHigh, value.FLow);
+  std::snprintf(text, sizeof text, "0x%016" PRIX64 "'%016" PRIX64, value.High, value.Low);
   return text;
 }
 
@@ -30,17 +30,17 @@ std::string Hex(uint64_t value) {
   return text;
 }
 
-std::string Hex(TDivision division) { return Hex(division.FQuotient) + " rem " + Hex(division.FRemainder); }
+std::string Hex(TDivision division) { return Hex(division.Quotient) + " rem " + Hex(division.Remainder); }
 
 TUint128 Add(TUint128 a, uint64_t b) {
-  const uint64_t low = a.FLow + b;
-  return TUint128{a.FHigh + (low < b ? 1u : 0u), low};
+  const uint64_t low = a.Low + b;
+  return TUint128{a.High + (low < b ? 1u : 0u), low};
 }
 
 struct TMultiplyCase {
-  uint64_t FA;
-  uint64_t FB;
-  TUint128 FProduct;
+  uint64_t A;
+  uint64_t B;
+  TUint128 Product;
 };
 
 constexpr TMultiplyCase MultiplyCases[] = {
@@ -58,18 +58,18 @@ constexpr TMultiplyCase MultiplyCases[] = {
 
 TEST(WideIntegerTest, MultiplyEdgeCases) {
   for (const TMultiplyCase& row : MultiplyCases) {
-    EXPECT_TRUE(Multiply64x64(row.FA, row.FB) == row.FProduct)
-        << Hex(row.FA) << " * " << Hex(row.FB) << " gave " << Hex(Multiply64x64(row.FA, row.FB));
-    EXPECT_TRUE(Portable::Multiply64x64(row.FA, row.FB) == row.FProduct)
-        << Hex(row.FA) << " * " << Hex(row.FB) << " gave " << Hex(Portable::Multiply64x64(row.FA, row.FB))
+    EXPECT_TRUE(Multiply64x64(row.A, row.B) == row.Product)
+        << Hex(row.A) << " * " << Hex(row.B) << " gave " << Hex(Multiply64x64(row.A, row.B));
+    EXPECT_TRUE(Portable::Multiply64x64(row.A, row.B) == row.Product)
+        << Hex(row.A) << " * " << Hex(row.B) << " gave " << Hex(Portable::Multiply64x64(row.A, row.B))
         << " on the portable path";
   }
 }
 
 struct TDivideCase {
-  TUint128 FDividend;
-  uint64_t FDivisor;
-  TDivision FExpected;
+  TUint128 Dividend;
+  uint64_t Divisor;
+  TDivision Expected;
 };
 
 // Every dividend's high half is below the divisor, up to divisor - 1; the
@@ -92,19 +92,19 @@ constexpr TDivideCase DivideCases[] = {
 
 TEST(WideIntegerTest, DivideEdgeCases) {
   for (const TDivideCase& row : DivideCases) {
-    const TDivision division = Divide128By64(row.FDividend, row.FDivisor);
-    const TDivision portable = Portable::Divide128By64(row.FDividend, row.FDivisor);
-    EXPECT_TRUE(division == row.FExpected)
-        << Hex(row.FDividend) << " / " << Hex(row.FDivisor) << " gave " << Hex(division);
-    EXPECT_TRUE(portable == row.FExpected)
-        << Hex(row.FDividend) << " / " << Hex(row.FDivisor) << " gave " << Hex(portable) << " on the portable path";
+    const TDivision division = Divide128By64(row.Dividend, row.Divisor);
+    const TDivision portable = Portable::Divide128By64(row.Dividend, row.Divisor);
+    EXPECT_TRUE(division == row.Expected)
+        << Hex(row.Dividend) << " / " << Hex(row.Divisor) << " gave " << Hex(division);
+    EXPECT_TRUE(portable == row.Expected)
+        << Hex(row.Dividend) << " / " << Hex(row.Divisor) << " gave " << Hex(portable) << " on the portable path";
   }
 }
 
 struct TShiftCase {
-  TUint128 FValue;
-  int FCount;
-  TUint128 FExpected;
+  TUint128 Value;
+  int Count;
+  TUint128 Expected;
 };
 
 constexpr TShiftCase ShiftCases[] = {
@@ -123,8 +123,8 @@ constexpr TShiftCase ShiftCases[] = {
 
 TEST(WideIntegerTest, ShiftRightStickyEdgeCases) {
   for (const TShiftCase& row : ShiftCases) {
-    const TUint128 shifted = ShiftRightSticky(row.FValue, row.FCount);
-    EXPECT_TRUE(shifted == row.FExpected) << Hex(row.FValue) << " >> " << row.FCount << " gave " << Hex(shifted);
+    const TUint128 shifted = ShiftRightSticky(row.Value, row.Count);
+    EXPECT_TRUE(shifted == row.Expected) << Hex(row.Value) << " >> " << row.Count << " gave " << Hex(shifted);
   }
 }
 
@@ -145,8 +145,8 @@ TEST(WideIntegerTest, DivisionReassemblesTheDividendOnRandomInputs) {
     const uint64_t divisor = inputs.Divisor();
     const TUint128 dividend = inputs.DividendFor(divisor);
     const TDivision division = Portable::Divide128By64(dividend, divisor);
-    const bool reassembles = division.FRemainder < divisor &&
-                             Add(Portable::Multiply64x64(division.FQuotient, divisor), division.FRemainder) == dividend;
+    const bool reassembles = division.Remainder < divisor &&
+                             Add(Portable::Multiply64x64(division.Quotient, divisor), division.Remainder) == dividend;
     ASSERT_TRUE(reassembles) << Hex(dividend) << " / " << Hex(divisor) << " gave " << Hex(division);
     ASSERT_TRUE(Divide128By64(dividend, divisor) == division)
         << Hex(dividend) << " / " << Hex(divisor) << " gave " << Hex(Divide128By64(dividend, divisor));

@@ -9,21 +9,21 @@
 namespace Quorvane::Testing {
 
 struct TBits {
-  uint16_t FSignExponent = 0;
-  uint64_t FSignificand = 0;
+  uint16_t SignExponent = 0;
+  uint64_t Significand = 0;
 
   friend bool operator==(TBits, TBits) = default;
 };
 
 enum class TOperation { Multiply, Divide, RoundToInt64, Abs, FromInt64 };
 
-// One operation and its inputs: FA and FB for multiply and divide, FA alone
-// for rounding and Abs, FInteger alone for the conversion.
+// One operation and its inputs: A and B for multiply and divide, A alone
+// for rounding and Abs, Integer alone for the conversion.
 struct TOperands {
-  TOperation FOperation = TOperation::Multiply;
-  TBits FA;
-  TBits FB;
-  int64_t FInteger = 0;
+  TOperation Operation = TOperation::Multiply;
+  TBits A;
+  TBits B;
+  int64_t Integer = 0;
 };
 
 template <class TValue>
@@ -33,19 +33,19 @@ TBits BitsOf(TValue value) {
 
 template <class TValue>
 TValue ValueOf(TBits bits) {
-  return TValue::FromBits(bits.FSignExponent, bits.FSignificand);
+  return TValue::FromBits(bits.SignExponent, bits.Significand);
 }
 
 // The result as bits; a rounded integer comes back as the significand, with
 // exponent field 0.
 template <class TValue>
 TBits Evaluate(const TOperands& operands) {
-  switch (operands.FOperation) {
-    case TOperation::Multiply: return BitsOf(ValueOf<TValue>(operands.FA) * ValueOf<TValue>(operands.FB));
-    case TOperation::Divide: return BitsOf(ValueOf<TValue>(operands.FA) / ValueOf<TValue>(operands.FB));
-    case TOperation::RoundToInt64: return TBits{0, static_cast<uint64_t>(ValueOf<TValue>(operands.FA).RoundToInt64())};
-    case TOperation::Abs: return BitsOf(ValueOf<TValue>(operands.FA).Abs());
-    case TOperation::FromInt64: return BitsOf(TValue::FromInt64(operands.FInteger));
+  switch (operands.Operation) {
+    case TOperation::Multiply: return BitsOf(ValueOf<TValue>(operands.A) * ValueOf<TValue>(operands.B));
+    case TOperation::Divide: return BitsOf(ValueOf<TValue>(operands.A) / ValueOf<TValue>(operands.B));
+    case TOperation::RoundToInt64: return TBits{0, static_cast<uint64_t>(ValueOf<TValue>(operands.A).RoundToInt64())};
+    case TOperation::Abs: return BitsOf(ValueOf<TValue>(operands.A).Abs());
+    case TOperation::FromInt64: return BitsOf(TValue::FromInt64(operands.Integer));
   }
   return TBits{};
 }
