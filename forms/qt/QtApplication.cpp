@@ -4,6 +4,7 @@
 
 #include "forms/Application.h"
 #include "forms/Backend.h"
+#include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtText.h"
 #include "forms/qt/QtWindowSystem.h"
 #include "platform/PlatformFlags.h"
@@ -21,6 +22,7 @@ class TQtApplicationPeer final : public TApplicationPeer {
   TQtApplicationPeer(TApplication& application, std::string_view programName)
       : FProgramName(programName), FArguments{FProgramName.data(), nullptr} {
     FQtApplication = OpenQtApplication(FArgumentCount, FArguments);
+    InstallAccessibleInterfaces();
 #if defined(QUORVANE_OS_WINDOWS)
     InstallSettingsChangeFilter(*FQtApplication, application);
 #else
