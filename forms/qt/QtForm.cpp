@@ -123,7 +123,13 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
     FWindow.SetReadingOrder(std::move(widgets));
   }
 
-  void Show() override { FWindow.show(); }
+  // The first control has the keyboard's focus from the start, where Space
+  // or Enter presses it, so the window shows that focus as it does once
+  // Tab has moved it; showing a window clears the mark.
+  void Show() override {
+    FWindow.show();
+    FWindow.setAttribute(Qt::WA_KeyboardFocusChange);
+  }
   void Close() override { FWindow.close(); }
   void Repaint() override { FWindow.repaint(); }
 
