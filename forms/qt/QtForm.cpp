@@ -72,7 +72,9 @@ class TFormWindowAccessible final : public QAccessibleWidget {
         children.push_back(static_cast<QWidget*>(object));
     }
     const std::vector<const QWidget*>& order = static_cast<const TFormWindow&>(*widget()).ReadingOrder();
-    auto place = [&order](const QWidget* child) { return std::find(order.begin(), order.end(), child) - order.begin(); };
+    auto place = [&order](const QWidget* child) {
+      return std::find(order.begin(), order.end(), child) - order.begin();
+    };
     std::stable_sort(children.begin(), children.end(),
                      [&place](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
     return children;

@@ -128,17 +128,16 @@ TEST_F(AccessibilityTest, ButtonsPressThroughTheirActionAndNameTheirAccessKeys) 
     std::size_t Lines;  // in the log afterwards
     const char* Last;   // how its last line begins
   };
-  const TRow rows[] = {{"btnStart", "Alt+S", 1, "Started"},   {"btnLap", "Alt+L", 2, "Lap: "},
-                       {"btnStop", "Alt+P", 3, "Stopped: "},  {"btnTest", "Alt+T", 15, "Test End: "},
-                       {"btnClear", "Alt+C", 0, ""},          {"btnExit", "Alt+X", 0, ""}};
+  const TRow rows[] = {{"btnStart", "Alt+S", 1, "Started"},  {"btnLap", "Alt+L", 2, "Lap: "},
+                       {"btnStop", "Alt+P", 3, "Stopped: "}, {"btnTest", "Alt+T", 15, "Test End: "},
+                       {"btnClear", "Alt+C", 0, ""},         {"btnExit", "Alt+X", 0, ""}};
   Window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Control);
     QAccessibleActionInterface& actions = *ChildNamed(Window(), row.Control).actionInterface();
     ASSERT_TRUE(actions.actionNames().contains(QAccessibleActionInterface::pressAction()));
-    EXPECT_EQ(actions.keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-              QStringList{row.KeyBinding});
+    EXPECT_EQ(actions.keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{row.KeyBinding});
     actions.doAction(QAccessibleActionInterface::pressAction());
     // The press clicks a moment later, as a shortcut does.
     EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Memo1->Lines().Count() == static_cast<int>(row.Lines); }));
@@ -184,8 +183,8 @@ constexpr TFieldInfo PlacesFormFields[] = {
     PublishedField<&TPlacesForm::Below>("Below"), PublishedField<&TPlacesForm::RightOfTop>("RightOfTop"),
     PublishedField<&TPlacesForm::LevelFirst>("LevelFirst"), PublishedField<&TPlacesForm::Top>("Top"),
     PublishedField<&TPlacesForm::LevelSecond>("LevelSecond")};
-const TClassInfo TPlacesForm::ClassInfo{"TPlacesForm", &TForm::ClassInfo, &CreateComponent<TPlacesForm>, {},
-                                        {},            PlacesFormFields};
+const TClassInfo TPlacesForm::ClassInfo{"TPlacesForm",   &TForm::ClassInfo, &CreateComponent<TPlacesForm>, {}, {},
+                                        PlacesFormFields};
 
 // The reading order comes from the places alone: top to bottom, then left
 // to right, and in the order of creation where two share their corner.

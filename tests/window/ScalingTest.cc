@@ -152,8 +152,8 @@ class TBothBarsForm : public TForm {
 };
 
 constexpr TFieldInfo BothBarsFormFields[] = {PublishedField<&TBothBarsForm::Memo1>("Memo1")};
-const TClassInfo TBothBarsForm::ClassInfo{"TBothBarsForm", &TForm::ClassInfo, &CreateComponent<TBothBarsForm>, {},
-                                          {},              BothBarsFormFields};
+const TClassInfo TBothBarsForm::ClassInfo{"TBothBarsForm",   &TForm::ClassInfo, &CreateComponent<TBothBarsForm>, {}, {},
+                                          BothBarsFormFields};
 
 TEST(ScalingCorner, TheCornerBetweenTwoScrollBarsIsTheBoxsOwn) {
   TBothBarsForm form(nullptr);
