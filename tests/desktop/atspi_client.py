@@ -166,6 +166,8 @@ def check_commands(session):
     name_changed = "object:property-change:accessible-name"
     inserted = "object:text-changed:insert"
 
+    # Only what the commands announce: none of what the start-up did.
+    session.events.clear()
     session.press(session.child("push button", "Start"))
     session.heard(inserted, log, "Started", "Start: the log announced its new line \"Started\"")
     session.heard(name_changed, status, None, "Start: the status bar announced a new name")
