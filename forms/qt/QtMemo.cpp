@@ -16,9 +16,9 @@ namespace {
 // keyboard's focus.
 //
 // The scroll area paints its frame with the style's one-pixel lines at
-// whole logical pixels, and under a scale of 1.25, 1.5 or 2 a line at the
-// last logical row starts inside the last device row but one: that row is
-// then the text's (which covers it) and the last row is left unpainted.
+// whole logical pixels, and under a scale of 1.25, 1.5 or 2 the line of the
+// last logical row or column lands in the last device row or column but
+// one, where the text may cover it, and leaves the last one unpainted.
 // Here the style draws the frame on the device's own pixels instead, on the
 // rectangle Qt gives the widget there (its corner and its size rounded,
 // each), so the frame's lines are the box's outermost device rows and
