@@ -13,11 +13,15 @@ function(quorvane_warnings target)
   endif()
 endfunction()
 
-# quorvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [ENVIRONMENT <k=v...>] [OWN_MAIN])
+# quorvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [ENVIRONMENT <k=v...>] [OWN_MAIN]
+#                   [NO_DISCOVERY])
 # One GoogleTest executable, registered with CTest test by test. OWN_MAIN:
 # the sources bring their own main() (to set up an application object, say).
+# NO_DISCOVERY: the caller registers its runs instead (one per scale, say,
+# each with variables of its own: CMake 3.25 passes a discovered test only
+# the first variable of ENVIRONMENT).
 function(quorvane_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "OWN_MAIN" "" "SOURCES;LIBRARIES;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "OWN_MAIN;NO_DISCOVERY" "" "SOURCES;LIBRARIES;ENVIRONMENT")
   add_executable(${name} ${ARG_SOURCES})
   quorvane_warnings(${name})
   if(ARG_OWN_MAIN)
@@ -25,5 +29,7 @@ function(quorvane_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  if(NOT ARG_NO_DISCOVERY)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
 endfunction()

@@ -33,6 +33,9 @@ class TControlPeer {
 
   // The name tools and tests find the native control by.
   virtual void SetName(std::string_view name) = 0;
+  // The name assistive tools such as screen readers give the control, for
+  // one whose text does not say what it is (a box of lines, say).
+  virtual void SetAccessibleName(std::string_view name) = 0;
   virtual void SetBounds(const TRect& bounds) = 0;
   virtual void SetFont(const TFont& font) = 0;
   // Paints now, without returning to the event loop.
@@ -45,6 +48,8 @@ class TLabelPeer : public TControlPeer {
   virtual void SetCaption(std::string_view caption) = 0;
   // The size the caption takes in the label's font.
   virtual TSize TextSize() const = 0;
+  // A heading: assistive tools present the label as the title of what follows it.
+  virtual void SetHeading(bool heading) = 0;
 };
 
 class TButtonPeer : public TControlPeer {
@@ -111,6 +116,9 @@ class TFormPeer {
   virtual void SetFont(const TFont& font) = 0;
   // The controls Tab visits, in order; the first one takes the focus.
   virtual void SetTabOrder(std::span<TControlPeer* const> order) = 0;
+  // Every control of the window, in the order a reader meets them on the
+  // screen; assistive tools list them so.
+  virtual void SetReadingOrder(std::span<TControlPeer* const> order) = 0;
   virtual void Show() = 0;
   virtual void Close() = 0;
   // Paints the window and its controls now, without returning to the event loop.

@@ -24,6 +24,7 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TControl::SetAnchors>("Anchors", AnchorNames),
     Published<&TControl::SetAlign>("Align", AlignNames),
     Published<&TControl::SetTabOrder>("TabOrder"),
+    Published<&TControl::SetAccessibleName>("AccessibleName"),
 };
 
 }  // namespace
@@ -72,6 +73,8 @@ void TControl::SetTabOrder(int64_t order) {
     throw TLayoutValueError("a tab order counts from 0 and stays below 2^31");
   FTabOrder = static_cast<int>(order);
 }
+
+void TControl::SetAccessibleName(std::string name) { FPeer->SetAccessibleName(name); }
 
 void TControl::Repaint() { FPeer->Repaint(); }
 

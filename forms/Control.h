@@ -35,6 +35,9 @@ class TControl : public TWidgetComponent {
   // without one are passed over.
   void SetTabOrder(int64_t order);
   int TabOrder() const { return FTabOrder; }
+  // What assistive tools such as screen readers call the control, where its
+  // own text does not name it: "Log" for a box of log lines.
+  void SetAccessibleName(std::string name);
   // Whether it still shows its form's font.
   bool ParentFont() const { return FParentFont; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "forms/Control.h"
@@ -29,6 +31,12 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TForm::SetColor>("Color", SystemColourNames),
     Published<&TForm::SetOnCreate>("OnCreate"),
 };
+
+std::vector<TControlPeer*> PeersOf(const std::vector<TControl*>& controls) {
+  std::vector<TControlPeer*> peers;
+  for (TControl* control : controls) peers.push_back(&control->Peer());
+  return peers;
+}
 
 }  // namespace
 
@@ -109,15 +117,22 @@ void TForm::Close() { FPeer->Close(); }
 void TForm::Repaint() { FPeer->Repaint(); }
 
 void TForm::Loaded() {
+  std::vector<TControl*> controls;
+  ForEachControl([&controls](TControl& control) { controls.push_back(&control); });
+
   std::vector<TControl*> tabbed;
-  ForEachControl([&tabbed](TControl& control) {
-    if (control.TabOrder() >= 0) tabbed.push_back(&control);
-  });
+  std::copy_if(controls.begin(), controls.end(), std::back_inserter(tabbed),
+               [](const TControl* control) { return control->TabOrder() >= 0; });
   std::stable_sort(tabbed.begin(), tabbed.end(),
                    [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  std::vector<TControlPeer*> order;
-  for (TControl* control : tabbed) order.push_back(&control->Peer());
-  FPeer->SetTabOrder(order);
+  FPeer->SetTabOrder(PeersOf(tabbed));
+
+  std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
+    const TRect& first = a->BoundsRect();
+    const TRect& second = b->BoundsRect();
+    return std::pair(first.Top, first.Left) < std::pair(second.Top, second.Left);
+  });
+  FPeer->SetReadingOrder(PeersOf(controls));
 }
 
 void TForm::DoCreate() { FOnCreate(this); }

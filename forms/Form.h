@@ -68,7 +68,9 @@ class TForm : public TWidgetComponent, private TFormEvents {
  private:
   friend class TFormBuilder;
 
-  // Sets the tab order and gives the first control in it the focus.
+  // Sets the tab order and gives the first control in it the focus, and
+  // tells the window the reading order of its controls: top to bottom, and
+  // left to right among those whose tops are level.
   void Loaded() override;
   // Runs OnCreate, once the whole form has been built and loaded.
   void DoCreate();

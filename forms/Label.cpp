@@ -10,6 +10,7 @@ namespace {
 constexpr TPropertyInfo Properties[] = {
     Published<&TLabel::SetCaption>("Caption"),
     Published<&TLabel::SetAutoSize>("AutoSize"),
+    Published<&TLabel::SetHeading>("Heading"),
 };
 
 }  // namespace
@@ -32,6 +33,8 @@ void TLabel::SetAutoSize(bool autoSize) {
   FAutoSize = autoSize;
   AdjustSize();
 }
+
+void TLabel::SetHeading(bool heading) { LabelPeer().SetHeading(heading); }
 
 void TLabel::Loaded() {
   AdjustSize();

@@ -18,6 +18,9 @@ class TLabel : public TControl {
   std::string Caption() const;
   void SetCaption(std::string caption);
   void SetAutoSize(bool autoSize);
+  // The label heads its window or the part below it: assistive tools
+  // present it as a heading, not as a line of text.
+  void SetHeading(bool heading);
 
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;

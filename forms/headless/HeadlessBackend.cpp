@@ -16,6 +16,7 @@ template <typename Interface>
 class THeadlessControlPeer : public Interface {
  public:
   void SetName(std::string_view) override {}
+  void SetAccessibleName(std::string_view) override {}
   void SetBounds(const TRect&) override {}
   void SetFont(const TFont&) override {}
   void Repaint() override {}
@@ -26,6 +27,7 @@ class THeadlessLabelPeer final : public THeadlessControlPeer<TLabelPeer> {
   std::string Caption() const override { return FCaption; }
   void SetCaption(std::string_view caption) override { FCaption = caption; }
   TSize TextSize() const override { return {7 * static_cast<int>(FCaption.size()), 15}; }
+  void SetHeading(bool) override {}
 
  private:
   std::string FCaption;
@@ -81,6 +83,7 @@ class THeadlessFormPeer final : public TFormPeer {
   void SetColour(TSystemColour) override {}
   void SetFont(const TFont&) override {}
   void SetTabOrder(std::span<TControlPeer* const>) override {}
+  void SetReadingOrder(std::span<TControlPeer* const>) override {}
   void Show() override {}
   void Close() override {}
   void Repaint() override {}

@@ -1,3 +1,4 @@
+#include <QAccessibleObject>
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -6,6 +7,7 @@
 
 #include "forms/Application.h"
 #include "forms/Backend.h"
+#include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtText.h"
 #include "forms/qt/QtWindowSystem.h"
 #include "platform/PlatformFlags.h"
@@ -18,6 +20,16 @@ namespace Quorvane {
 
 namespace {
 
+// Screen readers name the running program after its application object:
+// by its title, rather than the application id, which names its windows'
+// class for the desktop.
+class TAccessibleApplication final : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text text) const override {
+    return text == QAccessible::Name ? QGuiApplication::applicationDisplayName() : QAccessibleApplication::text(text);
+  }
+};
+
 class TQtApplicationPeer final : public TApplicationPeer {
  public:
   TQtApplicationPeer(TApplication& application, const TProgramIdentity& identity)
@@ -27,6 +39,7 @@ class TQtApplicationPeer final : public TApplicationPeer {
     QCoreApplication::setApplicationName(QStringFromText(identity.ApplicationId));
     QGuiApplication::setDesktopFileName(QStringFromText(identity.ApplicationId));
     FQtApplication = OpenQtApplication(FArgumentCount, FArguments, identity.StartCommand);
+    InstallAccessibleInterfaces();
 #if defined(QUORVANE_OS_WINDOWS)
     InstallSettingsChangeFilter(*FQtApplication, application);
 #else
@@ -65,6 +78,10 @@ class TQtApplicationPeer final : public TApplicationPeer {
 };
 
 }  // namespace
+
+QAccessibleInterface* ApplicationAccessible(const QString&, QObject* object) {
+  return object == QCoreApplication::instance() ? new TAccessibleApplication : nullptr;
+}
 
 std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication& application, const TProgramIdentity& identity) {
   return std::make_unique<TQtApplicationPeer>(application, identity);

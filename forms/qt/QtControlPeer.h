@@ -24,6 +24,7 @@ class TQtControlPeer : public Interface, public TQtWidgetPeer {
   QWidget& Widget() override { return *FWidget; }
 
   void SetName(std::string_view name) override { FWidget->setObjectName(QStringFromText(name)); }
+  void SetAccessibleName(std::string_view name) override { FWidget->setAccessibleName(QStringFromText(name)); }
   void SetBounds(const TRect& bounds) override {
     FWidget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   }

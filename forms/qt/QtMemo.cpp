@@ -1,5 +1,7 @@
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -10,9 +12,69 @@ namespace Quorvane {
 
 namespace {
 
+// A box of text lines whose frame is whole at every scale, and shows the
+// keyboard's focus.
+//
+// The scroll area paints its frame with the style's one-pixel lines at
+// whole logical pixels, and under a scale of 1.25, 1.5 or 2 the line of the
+// last logical row or column lands in the last device row or column but
+// one, where the text may cover it, and leaves the last one unpainted.
+// Here the style draws the frame on the device's own pixels instead, on the
+// rectangle Qt gives the widget there (its corner and its size rounded,
+// each), so the frame's lines are the box's outermost device rows and
+// columns. Nothing inside can cover them: a child paints within its own
+// logical rectangle, and the centres of those rows and columns lie in the
+// frame's last logical pixel, outside every child. At scale 1 this is the
+// scroll area's own drawing, pixel for pixel.
+//
+// With the focus, the frame is the one the style gives a focused text
+// field, since its plain frame shows no focus.
+class TMemoWidget final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  // The scroll area paints its own frame and corner from here, not from
+  // paintEvent, which paints the text.
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::Paint) return QPlainTextEdit::event(event);
+    QPainter painter(this);
+    PaintCorner(painter);
+    PaintFrame(painter);
+    return true;
+  }
+
+ private:
+  // Between the two scroll bars, where both show.
+  void PaintCorner(QPainter& painter) const {
+    const QScrollBar& vertical = *verticalScrollBar();
+    const QScrollBar& horizontal = *horizontalScrollBar();
+    if (!vertical.isVisible() || !horizontal.isVisible()) return;
+    QStyleOption option;
+    option.initFrom(this);
+    option.rect = QRect(vertical.mapTo(this, QPoint(0, 0)).x(), horizontal.mapTo(this, QPoint(0, 0)).y(),
+                        vertical.width(), horizontal.height());
+    style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &option, &painter, this);
+  }
+
+  void PaintFrame(QPainter& painter) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // Where the painter puts the frame's rectangle on the device, and the
+    // device pixels Qt gives it.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF(option.rect.topLeft()));
+    const QRect pixels(qRound(corner.x()), qRound(corner.y()), qRound(option.rect.width() * toDevice.m11()),
+                       qRound(option.rect.height() * toDevice.m22()));
+    painter.setWorldTransform(QTransform::fromTranslate(pixels.x(), pixels.y()) * toDevice.inverted());
+    option.rect = QRect(QPoint(0, 0), pixels.size());
+    style()->drawPrimitive(hasFocus() ? QStyle::PE_FrameLineEdit : QStyle::PE_Frame, &option, &painter, this);
+  }
+};
+
 // Appending costs the same however long the text has grown: QPlainTextEdit
 // lays out only the new line.
-class TQtMemoPeer final : public TQtControlPeer<TMemoPeer, QPlainTextEdit> {
+class TQtMemoPeer final : public TQtControlPeer<TMemoPeer, TMemoWidget> {
  public:
   explicit TQtMemoPeer(QWidget& window) : TQtControlPeer(window) {
     Native().setFocusPolicy(Qt::StrongFocus);

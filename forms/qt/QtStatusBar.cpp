@@ -21,7 +21,12 @@ class TQtStatusBarPeer final : public TQtControlPeer<TStatusBarPeer, QStatusBar>
   }
 
   std::string SimpleText() const override { return TextFromQString(FSimplePanel->text()); }
-  void SetSimpleText(std::string_view text) override { FSimplePanel->setText(QStringFromText(text)); }
+  // The bar is named by its text, so that assistive tools read it from
+  // the bar itself and hear when it changes.
+  void SetSimpleText(std::string_view text) override {
+    FSimplePanel->setText(QStringFromText(text));
+    Native().setAccessibleName(FSimplePanel->text());
+  }
   void SetSimplePanel(bool simplePanel) override { FSimplePanel->setVisible(simplePanel); }
   void SetSizeGrip(bool sizeGrip) override { Native().setSizeGripEnabled(sizeGrip); }
   void UseSystemFont() override { Native().setFont(QApplication::font("QStatusBar")); }

@@ -1,0 +1,30 @@
+// What assistive tools such as screen readers learn of the Qt backend's
+// windows, through Qt's accessible interfaces. Qt's own serve the buttons,
+// the memo and the status bar; the application, a form's window and the
+// labels get their own, from these factories: the application goes by its
+// title (QtApplication.cpp), the window is a frame whose children come in
+// reading order (QtForm.cpp), and a label may be a heading (QtLabel.cpp).
+#pragma once
+
+#include <QAccessible>
+
+class QObject;
+class QString;
+
+namespace Quorvane {
+
+// Qt's accessible interface factories: an interface for the object when it
+// is the application or one of the backend's windows or labels, nullptr
+// for any other.
+QAccessibleInterface* ApplicationAccessible(const QString& className, QObject* object);
+QAccessibleInterface* FormWindowAccessible(const QString& className, QObject* object);
+QAccessibleInterface* LabelAccessible(const QString& className, QObject* object);
+
+// Once, when the Qt application has been created.
+inline void InstallAccessibleInterfaces() {
+  QAccessible::installFactory(&ApplicationAccessible);
+  QAccessible::installFactory(&FormWindowAccessible);
+  QAccessible::installFactory(&LabelAccessible);
+}
+
+}  // namespace Quorvane

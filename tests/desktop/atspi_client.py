@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it, over a real AT-SPI bus.
+
+Usage: atspi_client.py PROGRAM CASE, inside an X session with the
+accessibility bus (x11-session --accessibility). It starts PROGRAM with
+Qt's accessibility switched on and waits for its window on the bus.
+
+CASE is one of:
+  tree     reads the window's tree; presses Start, then Stop, through the
+           Action interface; hears the events that announce the results and
+           reads them: the new log lines through the Text interface, Label3's
+           and the status bar's new names; ends the program through Exit.
+  keys     gives the window the X input focus and types on it as a person
+           would (xdotool): Return and Enter on the focused Start, a letter
+           alone for Stop, Alt+X for Exit; reads the log after each.
+
+Prints what it checks and exits non-zero on the first check that fails.
+It runs under Debian's /usr/bin/python3, which sees python3-pyatspi.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as error:
+    print("FAIL: %s: python3-pyatspi is missing; scripts/test installs it" % error, flush=True)
+    sys.exit(1)
+
+TIMEOUT = 20  # seconds for anything to happen
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("ok: " + message, flush=True)
+
+
+def pump(seconds):
+    """Lets the bus deliver what it has, for that long."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(condition, what):
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        result = condition()
+        if result:
+            return result
+        pump(0.05)
+    fail("timed out waiting for " + what)
+
+
+class Session:
+    """The program under test, its window on the bus, and the events heard from it."""
+
+    def __init__(self, program):
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self.events.append, "object:property-change:accessible-name", "object:text-changed:insert")
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([program], env=environment)
+        self.frame = wait_for(self.find_frame, "the window \"Quorvane\" on the accessibility bus")
+
+    def find_frame(self):
+        if self.process.poll() is not None:
+            fail("the program ended with status %d before its window showed" % self.process.returncode)
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None or application.name != "Quorvane":
+                continue
+            for window in application:
+                if window is not None and window.name == "Quorvane":
+                    return window
+        return None
+
+    def child(self, role, name_start=""):
+        for child in self.frame:
+            if child.getRoleName() == role and child.name.startswith(name_start):
+                return child
+        fail("no %s named %r... in the window" % (role, name_start))
+
+    def log_text(self):
+        return self.child("text", "Log").queryText().getText(0, -1)
+
+    def press(self, button):
+        actions = button.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        check("Press" in names, "%s has the Press action" % button.name)
+        actions.doAction(names.index("Press"))
+
+    def heard(self, kind, source, data, what):
+        """Waits for the event of that kind from that object, with that text unless None."""
+        def found():
+            return any(event.type == kind and event.source == source and (data is None or event.any_data == data)
+                       for event in self.events)
+        wait_for(found, "%s from the %s %r" % (kind, source.getRoleName(), source.name))
+        check(True, what)
+
+    def wait_for_exit(self):
+        try:
+            status = self.process.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            fail("the program did not end")
+        check(status == 0, "the program ended with status 0 (%d)" % status)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def check_tree(session):
+    frame = session.frame
+    check(frame.getRoleName() == "frame", "the window is a frame (%s)" % frame.getRoleName())
+    expected = [
+        ("heading", "Quorvane"),
+        ("label", "Frequency / Hz = "),
+        ("label", "Tick / msec = "),
+        ("label", "Elapsed Time / msec = 0"),
+        ("push button", "Start"),
+        ("push button", "Stop"),
+        ("push button", "Lap"),
+        ("push button", "Test"),
+        ("push button", "Clear"),
+        ("push button", "Exit"),
+        ("text", "Log"),
+        ("status bar", ""),
+    ]
+    children = [(child.getRoleName(), child.name) for child in frame]
+    print("the window's children: %r" % children, flush=True)
+    check(len(children) == len(expected) and
+          all(role == want_role and (name == want_name or want_name.endswith("= ") and name.startswith(want_name))
+              for (role, name), (want_role, want_name) in zip(children, expected)),
+          "its children are the heading, the three labels, the six buttons, the log and the status bar, in that order")
+    for name, key in [("Start", "S"), ("Stop", "P"), ("Lap", "L"), ("Test", "T"), ("Clear", "C"), ("Exit", "X")]:
+        actions = session.child("push button", name).queryAction()
+        press = [actions.getName(i) for i in range(actions.nActions)].index("Press")
+        binding = actions.getKeyBinding(press)
+        check(binding == "Alt+" + key, "%s is pressed with %s (%s)" % (name, "Alt+" + key, binding))
+    log = session.child("text", "Log")
+    states = log.getState()
+    check(states.contains(pyatspi.STATE_MULTI_LINE) and states.contains(pyatspi.STATE_READ_ONLY),
+          "the log is multi-line and read-only")
+    check(session.log_text() == "", "the log is empty")
+
+
+def check_commands(session):
+    label3 = session.child("label", "Elapsed Time / msec = ")
+    status = session.child("status bar")
+    log = session.child("text", "Log")
+    name_changed = "object:property-change:accessible-name"
+    inserted = "object:text-changed:insert"
+
+    # Only what the commands announce: none of what the start-up did.
+    session.events.clear()
+    session.press(session.child("push button", "Start"))
+    session.heard(inserted, log, "Started", "Start: the log announced its new line \"Started\"")
+    session.heard(name_changed, status, None, "Start: the status bar announced a new name")
+    check(status.name == "Running...", "Start: the status bar reads \"Running...\"")
+    session.heard(name_changed, label3, None, "Start: Label3 announced a new name")
+    check(label3.name != "Elapsed Time / msec = 0", "Start: Label3 reads %r" % label3.name)
+
+    session.events.clear()
+    session.press(session.child("push button", "Stop"))
+    session.heard(name_changed, label3, None, "Stop: Label3 announced a new name")
+    total = label3.name[len("Elapsed Time / msec = "):]
+    print("Label3 now reads %r" % label3.name, flush=True)
+    # Qt announces the line break and the new line as two insertions.
+    session.heard(inserted, log, "Stopped: " + total, "Stop: the log announced \"Stopped: %s\"" % total)
+    check(session.log_text() == "Started\nStopped: " + total,
+          "Stop: the log's text reads \"Started\", then \"Stopped: %s\"" % total)
+    session.heard(name_changed, status, None, "Stop: the status bar announced a new name")
+    check(status.name == "Stopped.", "Stop: the status bar reads \"Stopped.\"")
+
+    session.press(session.child("push button", "Exit"))
+    session.wait_for_exit()
+
+
+def check_keys(session):
+    if shutil.which("xdotool") is None:
+        fail("xdotool is missing (package xdotool); scripts/test installs it")
+    window = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "^Quorvane$"],
+                                             capture_output=True, text=True).stdout.split(),
+                      "the window on the X display")[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    steps = [
+        ("Return", "Return on the focused Start", lambda log: log == "Started"),
+        ("KP_Enter", "Enter on the keypad", lambda log: log == "Started\nReStarted"),
+        ("p", "P alone, Stop's access key, while Start has the focus",
+         lambda log: log.startswith("Started\nReStarted\nStopped: ")),
+    ]
+    for key, what, logged in steps:
+        subprocess.run(["xdotool", "key", key], check=True)
+        wait_for(lambda: logged(session.log_text()), "the log after " + what)
+        check(True, "%s: the log reads %r" % (what, session.log_text()))
+    subprocess.run(["xdotool", "key", "alt+x"], check=True)
+    session.wait_for_exit()
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in ("tree", "keys"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    session = Session(sys.argv[1])
+    try:
+        if sys.argv[2] == "tree":
+            check_tree(session)
+            check_commands(session)
+        else:
+            check_keys(session)
+    finally:
+        session.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,215 @@
+// The main window as assistive tools such as screen readers meet it,
+// through Qt's accessible interfaces: the roles, names and order of its
+// parts, the buttons' actions, and the values a command leaves where a
+// screen reader reads them.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/FormBuilder.h"
+#include "forms/StoredLayout.h"
+#include "tests/support/CounterDouble.h"
+#include "tests/support/SleepDouble.h"
+#include "tests/window/WindowTestSupport.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+QAccessibleInterface& AccessibleOf(QObject& object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&object);
+  if (accessible == nullptr) throw std::runtime_error("no accessible interface");
+  return *accessible;
+}
+
+std::string NameOf(QAccessibleInterface& accessible) { return Text(accessible.text(QAccessible::Name)); }
+
+// The accessible child of the window that stands for the control of that name.
+QAccessibleInterface& ChildNamed(QWidget& window, const std::string& name) {
+  QAccessibleInterface& parent = AccessibleOf(window);
+  for (int i = 0; i < parent.childCount(); ++i) {
+    QAccessibleInterface* child = parent.child(i);
+    if (child != nullptr && Text(child->object()->objectName()) == name) return *child;
+  }
+  throw std::runtime_error("no accessible child for " + name);
+}
+
+std::string LogText(QWidget& window) {
+  QAccessibleTextInterface& text = *ChildNamed(window, "Memo1").textInterface();
+  return Text(text.text(0, text.characterCount()));
+}
+
+class AccessibilityTest : public testing::Test {
+ protected:
+  QWidget& Window() const { return QtWidget(*FForm); }
+
+  TCounterDouble FCounter{1193180};
+  TSleepDouble FSleep{FCounter};
+  std::unique_ptr<TFormMain> FForm = BuildFormMain();
+};
+
+TEST_F(AccessibilityTest, WindowIsAFrameWhoseControlsComeInReadingOrder) {
+  // The program goes by its title, not the id that names its window class.
+  QAccessibleInterface& application = AccessibleOf(*QCoreApplication::instance());
+  EXPECT_EQ(application.role(), QAccessible::Application);
+  EXPECT_EQ(NameOf(application), "Quorvane");
+
+  QAccessibleInterface& window = AccessibleOf(Window());
+  EXPECT_EQ(window.role(), QAccessible::Window);  // a frame to AT-SPI, not a filler
+  EXPECT_EQ(NameOf(window), "Quorvane");
+
+  struct TRow {
+    const char* Control;
+    QAccessible::Role Role;
+    const char* Name;
+  };
+  const TRow rows[] = {
+      {"Label4", QAccessible::Heading, "Quorvane"},
+      {"Label1", QAccessible::StaticText, "Frequency / Hz = 1193180"},
+      {"Label2", QAccessible::StaticText, "Tick / msec = 0.00083809651519469"},
+      {"Label3", QAccessible::StaticText, "Elapsed Time / msec = 0"},
+      {"btnStart", QAccessible::Button, "Start"},
+      {"btnStop", QAccessible::Button, "Stop"},
+      {"btnLap", QAccessible::Button, "Lap"},
+      {"btnTest", QAccessible::Button, "Test"},
+      {"btnClear", QAccessible::Button, "Clear"},
+      {"btnExit", QAccessible::Button, "Exit"},
+      {"Memo1", QAccessible::EditableText, "Log"},
+      {"StatusBar1", QAccessible::StatusBar, ""},
+  };
+  ASSERT_EQ(window.childCount(), static_cast<int>(std::size(rows)));
+  for (int i = 0; i < window.childCount(); ++i) {
+    const TRow& row = rows[i];
+    QAccessibleInterface& child = *window.child(i);
+    EXPECT_EQ(Text(child.object()->objectName()), row.Control) << "child " << i;
+    EXPECT_EQ(child.role(), row.Role) << row.Control;
+    EXPECT_EQ(NameOf(child), row.Name) << row.Control;
+    EXPECT_EQ(window.indexOfChild(&child), i) << row.Control;
+    EXPECT_EQ(child.parent(), &window) << row.Control;
+  }
+  for (const char* label : {"Label1", "Label2", "Label3", "Label4"})
+    EXPECT_TRUE(ChildNamed(Window(), label).state().readOnly) << label;
+
+  // Tab visits the buttons and the log in that order too.
+  std::vector<std::string> tabbed;
+  QWidget* widget = &FindWidget<QWidget>(Window(), "btnStart");
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) tabbed.push_back(Text(widget->objectName()));
+    widget = widget->nextInFocusChain();
+  } while (widget != &FindWidget<QWidget>(Window(), "btnStart"));
+  std::vector<std::string> focusable;
+  for (const TRow& row : rows) {
+    if (ChildNamed(Window(), row.Control).state().focusable) focusable.push_back(row.Control);
+  }
+  EXPECT_EQ(tabbed, focusable);
+}
+
+TEST_F(AccessibilityTest, LogIsAReadOnlyMultiLineTextWithItsWholeContent) {
+  QAccessibleInterface& log = ChildNamed(Window(), "Memo1");
+  EXPECT_TRUE(log.state().readOnly);
+  EXPECT_TRUE(log.state().multiLine);
+  ASSERT_NE(log.textInterface(), nullptr);
+  EXPECT_EQ(LogText(Window()), "");
+  for (int i = 0; i < 300; ++i) FForm->Memo1->Lines().Add("Lap #" + std::to_string(i));
+  const std::string text = LogText(Window());
+  EXPECT_EQ(text.rfind("Lap #0\nLap #1\n", 0), 0u);
+  EXPECT_EQ(text.substr(text.size() - 17), "Lap #298\nLap #299");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 299);
+}
+
+// Pressed through their Press action, as a screen reader presses them, the
+// buttons run their commands; each names Alt and its access key.
+TEST_F(AccessibilityTest, ButtonsPressThroughTheirActionAndNameTheirAccessKeys) {
+  FCounter.SetStep(1193);
+  struct TRow {
+    const char* Control;
+    const char* KeyBinding;
+    std::size_t Lines;  // in the log afterwards
+    const char* Last;   // how its last line begins
+  };
+  const TRow rows[] = {{"btnStart", "Alt+S", 1, "Started"},  {"btnLap", "Alt+L", 2, "Lap: "},
+                       {"btnStop", "Alt+P", 3, "Stopped: "}, {"btnTest", "Alt+T", 15, "Test End: "},
+                       {"btnClear", "Alt+C", 0, ""},         {"btnExit", "Alt+X", 0, ""}};
+  Window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Control);
+    QAccessibleActionInterface& actions = *ChildNamed(Window(), row.Control).actionInterface();
+    ASSERT_TRUE(actions.actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(actions.keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{row.KeyBinding});
+    actions.doAction(QAccessibleActionInterface::pressAction());
+    // The press clicks a moment later, as a shortcut does.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Memo1->Lines().Count() == static_cast<int>(row.Lines); }));
+    if (row.Lines > 0) {
+      EXPECT_EQ(FForm->Memo1->Lines()[FForm->Memo1->Lines().Count() - 1].rfind(row.Last, 0), 0u);
+    }
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window().isVisible(); }));
+}
+
+// Where a screen reader finds what a command did without moving the focus:
+// the new value in Label3's name, the status text in the status bar's name,
+// the new line at the end of the log's text.
+TEST_F(AccessibilityTest, CommandsLeaveTheirResultsWhereAScreenReaderReadsThem) {
+  FCounter.Script({0, 2, 1193180});
+  FForm->btnStart->Click();
+  EXPECT_NE(FForm->Label3->Caption(), "Elapsed Time / msec = 0");
+  EXPECT_EQ(NameOf(ChildNamed(Window(), "Label3")), FForm->Label3->Caption());
+  EXPECT_EQ(NameOf(ChildNamed(Window(), "StatusBar1")), "Running...");
+  EXPECT_EQ(LogText(Window()), "Started");
+  FForm->btnStop->Click();
+  EXPECT_EQ(NameOf(ChildNamed(Window(), "Label3")), "Elapsed Time / msec = 1000");
+  EXPECT_EQ(NameOf(ChildNamed(Window(), "StatusBar1")), "Stopped.");
+  EXPECT_EQ(LogText(Window()), "Started\nStopped: 1000");
+  FForm->btnClear->Click();
+  EXPECT_EQ(LogText(Window()), "");
+}
+
+// A form whose layout the test writes, to place its controls where it likes.
+class TPlacesForm : public TForm {
+ public:
+  using TForm::TForm;
+  TLabel* Below = nullptr;
+  TButton* RightOfTop = nullptr;
+  TLabel* LevelFirst = nullptr;
+  TLabel* Top = nullptr;
+  TLabel* LevelSecond = nullptr;
+  const TClassInfo& ClassType() const override { return ClassInfo; }
+  static const TClassInfo ClassInfo;
+};
+
+constexpr TFieldInfo PlacesFormFields[] = {
+    PublishedField<&TPlacesForm::Below>("Below"), PublishedField<&TPlacesForm::RightOfTop>("RightOfTop"),
+    PublishedField<&TPlacesForm::LevelFirst>("LevelFirst"), PublishedField<&TPlacesForm::Top>("Top"),
+    PublishedField<&TPlacesForm::LevelSecond>("LevelSecond")};
+const TClassInfo TPlacesForm::ClassInfo{"TPlacesForm",   &TForm::ClassInfo, &CreateComponent<TPlacesForm>, {}, {},
+                                        PlacesFormFields};
+
+// The reading order comes from the places alone: top to bottom, then left
+// to right, and in the order of creation where two share their corner.
+TEST(AccessibilityReadingOrder, FollowsThePlacesNotTheOrderOfCreation) {
+  TPlacesForm form(nullptr);
+  const std::string layout =
+      "TPlacesForm Places {\n}\n"
+      "TLabel Below {\n  Left = 0\n  Top = 90\n}\n"
+      "TButton RightOfTop {\n  Left = 200\n  Top = 10\n  TabOrder = 0\n}\n"
+      "TLabel LevelFirst {\n  Left = 30\n  Top = 50\n}\n"
+      "TLabel Top {\n  Left = 100\n  Top = 10\n  Heading = true\n}\n"
+      "TLabel LevelSecond {\n  Left = 30\n  Top = 50\n}\n";
+  TFormBuilder::Build(form, ParseStoredLayout(layout, "places layout"));
+  QAccessibleInterface& window = AccessibleOf(QtWidget(form));
+  std::vector<std::string> order;
+  for (int i = 0; i < window.childCount(); ++i) order.push_back(Text(window.child(i)->object()->objectName()));
+  EXPECT_EQ(order, (std::vector<std::string>{"Top", "RightOfTop", "LevelFirst", "LevelSecond", "Below"}));
+  EXPECT_EQ(ChildNamed(QtWidget(form), "Top").role(), QAccessible::Heading);
+  EXPECT_EQ(ChildNamed(QtWidget(form), "Below").role(), QAccessible::StaticText);
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing

@@ -1,0 +1,181 @@
+// The main window rendered at the scale the run was given (Qt's
+// QT_SCALE_FACTOR, or the X resource Xft.dpi under an X server), whose
+// ratio of device pixels to the layout's arrives in
+// QUORVANE_TEST_PIXEL_RATIO: no two controls paint the same device pixel,
+// and the log's frame is its outermost device rows and columns, focused or
+// not. The window is rendered with QWidget::grab, the backing store's own
+// painting.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/FormBuilder.h"
+#include "forms/StoredLayout.h"
+#include "tests/support/CounterDouble.h"
+#include "tests/window/WindowTestSupport.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+double ExpectedRatio() {
+  const char* ratio = std::getenv("QUORVANE_TEST_PIXEL_RATIO");
+  if (ratio == nullptr) throw std::runtime_error("QUORVANE_TEST_PIXEL_RATIO gives the scale of the run");
+  return std::stod(ratio);
+}
+
+QImage Rendered(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The device pixels Qt gives a control: its corner and its size, each scaled and rounded.
+QRect DevicePlace(const QWidget& control, double ratio) {
+  const QRect place = control.geometry();
+  return {qRound(place.x() * ratio), qRound(place.y() * ratio), qRound(place.width() * ratio),
+          qRound(place.height() * ratio)};
+}
+
+class ScalingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  }
+
+  QWidget& Window() const { return QtWidget(*FForm); }
+
+  TCounterDouble FCounter{1193180};
+  std::unique_ptr<TFormMain> FForm = BuildFormMain();
+  const double FRatio = ExpectedRatio();
+};
+
+TEST_F(ScalingTest, RunsAtTheScaleItWasGiven) {
+  EXPECT_DOUBLE_EQ(Window().devicePixelRatioF(), FRatio);
+  EXPECT_EQ(Rendered(Window()).size(), QSize(qRound(352 * FRatio), qRound(333 * FRatio)));
+}
+
+// Each control is rendered alone, filling its whole place, onto clear
+// pixels without the window's background: the pixels it covers are its
+// place on the device, and no pixel is in two controls' places.
+TEST_F(ScalingTest, NoTwoControlsCoverTheSamePixel) {
+  const QList<QWidget*> controls = Window().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(controls.size(), 12);
+  for (QWidget* control : controls) {
+    control->hide();
+    QPalette filled = control->palette();
+    filled.setColor(control->backgroundRole(), Qt::red);
+    control->setPalette(filled);
+    control->setAutoFillBackground(true);
+  }
+  std::map<std::pair<int, int>, std::string> owner;
+  for (QWidget* control : controls) {
+    const std::string name = control->objectName().toStdString();
+    control->show();
+    QImage alone(Window().size() * FRatio, QImage::Format_ARGB32_Premultiplied);
+    alone.setDevicePixelRatio(FRatio);
+    alone.fill(Qt::transparent);
+    Window().render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+    control->hide();
+    int covered = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+      for (int x = 0; x < alone.width(); ++x) {
+        if (qAlpha(alone.pixel(x, y)) == 0) continue;
+        ++covered;
+        const auto [first, fresh] = owner.emplace(std::pair(x, y), name);
+        EXPECT_TRUE(fresh) << name << " covers " << first->second << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(covered, 0) << name << " covers nothing";
+  }
+}
+
+TEST_F(ScalingTest, LogsFrameIsItsOutermostDevicePixelsFocusedOrNot) {
+  QWidget& log = FindWidget<QWidget>(Window(), "Memo1");
+  const QRect pixels = DevicePlace(log, FRatio);
+  ASSERT_EQ(Rendered(log).size(), pixels.size());  // Qt gives it these many
+  for (const bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused" : "not focused");
+    if (focused) {
+      ASSERT_TRUE(ShowActive(Window()));
+      log.setFocus();
+      ASSERT_TRUE(log.hasFocus());
+    }
+    const QImage window = Rendered(Window());
+    const QRgb frame = window.pixel(pixels.center().x(), pixels.top());
+    const QRgb background = window.pixel(pixels.left() - 1, pixels.center().y());
+    EXPECT_NE(frame, background);
+    // Each edge but its corners, which a focused frame rounds, and the row
+    // or column outside it.
+    constexpr int Corner = 3;
+    struct TEdge {
+      const char* Name;
+      QPoint First;
+      QPoint Step;
+      int Length;
+      QPoint Outward;
+    };
+    const int across = pixels.width() - 2 * Corner;
+    const int down = pixels.height() - 2 * Corner;
+    const TEdge edges[] = {
+        {"top", {pixels.left() + Corner, pixels.top()}, {1, 0}, across, {0, -1}},
+        {"bottom", {pixels.left() + Corner, pixels.bottom()}, {1, 0}, across, {0, 1}},
+        {"left", {pixels.left(), pixels.top() + Corner}, {0, 1}, down, {-1, 0}},
+        {"right", {pixels.right(), pixels.top() + Corner}, {0, 1}, down, {1, 0}},
+    };
+    for (const TEdge& edge : edges) {
+      int frameColoured = 0;
+      int backgroundOutside = 0;
+      for (int i = 0; i < edge.Length; ++i) {
+        const QPoint at = edge.First + edge.Step * i;
+        frameColoured += window.pixel(at) == frame;
+        backgroundOutside += window.pixel(at + edge.Outward) == background;
+      }
+      EXPECT_EQ(frameColoured, edge.Length) << edge.Name;
+      EXPECT_EQ(backgroundOutside, edge.Length) << edge.Name << ": outside";
+    }
+  }
+}
+
+// A form with a box that shows both scroll bars, for the corner between them.
+class TBothBarsForm : public TForm {
+ public:
+  using TForm::TForm;
+  TMemo* Memo1 = nullptr;
+  const TClassInfo& ClassType() const override { return ClassInfo; }
+  static const TClassInfo ClassInfo;
+};
+
+constexpr TFieldInfo BothBarsFormFields[] = {PublishedField<&TBothBarsForm::Memo1>("Memo1")};
+const TClassInfo TBothBarsForm::ClassInfo{"TBothBarsForm",   &TForm::ClassInfo, &CreateComponent<TBothBarsForm>, {}, {},
+                                          BothBarsFormFields};
+
+TEST(ScalingCorner, TheCornerBetweenTwoScrollBarsIsTheBoxsOwn) {
+  TBothBarsForm form(nullptr);
+  TFormBuilder::Build(form, ParseStoredLayout("TBothBarsForm Form {\n  Width = 300\n  Height = 200\n}\n"
+                                              "TMemo Memo1 {\n  Left = 10\n  Top = 10\n  Width = 200\n"
+                                              "  Height = 100\n  ScrollBars = ssBoth\n}\n",
+                                              "both bars layout"));
+  QWidget& window = QtWidget(form);
+  auto& box = FindWidget<QPlainTextEdit>(window, "Memo1");
+  QPalette marked = box.palette();
+  marked.setColor(QPalette::Window, QColor(255, 0, 255));  // what the style fills the corner with
+  box.setPalette(marked);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QWidget& vertical = *box.verticalScrollBar();
+  const QWidget& horizontal = *box.horizontalScrollBar();
+  const QPoint corner(vertical.mapTo(&window, vertical.rect().center()).x(),
+                      horizontal.mapTo(&window, horizontal.rect().center()).y());
+  const double ratio = ExpectedRatio();
+  EXPECT_EQ(QColor(Rendered(window).pixel(qRound(corner.x() * ratio), qRound(corner.y() * ratio))),
+            QColor(255, 0, 255));
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing
