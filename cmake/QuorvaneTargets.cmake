@@ -13,11 +13,14 @@ function(quorvane_warnings target)
   endif()
 endfunction()
 
-# quorvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [ENVIRONMENT <k=v...>] [OWN_MAIN])
+# quorvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [ENVIRONMENT <k=v...>]
+#                   [RESOURCE_LOCK <name>] [OWN_MAIN])
 # One GoogleTest executable, registered with CTest test by test. OWN_MAIN:
 # the sources bring their own main() (to set up an application object, say).
+# RESOURCE_LOCK: its tests run one at a time with every other test that
+# names the same resource (the keyboard focus of a shared display, say).
 function(quorvane_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "OWN_MAIN" "" "SOURCES;LIBRARIES;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "OWN_MAIN" "RESOURCE_LOCK" "SOURCES;LIBRARIES;ENVIRONMENT")
   add_executable(${name} ${ARG_SOURCES})
   quorvane_warnings(${name})
   if(ARG_OWN_MAIN)
@@ -25,5 +28,9 @@ function(quorvane_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  set(properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

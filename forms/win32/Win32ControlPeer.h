@@ -92,9 +92,13 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
   DWORD Style() const { return FStyle; }
 
  private:
+  // Each child window has an identifier of its own, by which the dialog
+  // manager names the default button.
   void Create(HWND form) {
+    static int lastIdentifier = 100;
     FHandle = ::CreateWindowExA(FExStyle, FClassName, "", WS_CHILD | WS_VISIBLE | FStyle, 0, 0, 0, 0, form,
-                                nullptr, ::GetModuleHandleA(nullptr), nullptr);
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(++lastIdentifier)),
+                                ::GetModuleHandleA(nullptr), nullptr);
     Attach(FHandle);
   }
 

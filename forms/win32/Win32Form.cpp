@@ -175,9 +175,27 @@ class TWin32FormPeer final : public TFormPeer {
         return 1;
       }
       case WM_GETFONT: return reinterpret_cast<LRESULT>(FNativeFont.Handle());
+      // The default button, which Enter clicks, is the push button with the
+      // focus, if one has it: what the dialog manager asks to keep it so.
+      case DM_GETDEFID: {
+        const HWND focus = ::GetFocus();
+        if (focus == nullptr || !::IsChild(FHandle, focus)) return 0;
+        if ((::SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) == 0) return 0;
+        return MAKELRESULT(::GetDlgCtrlID(focus), DC_HASDEFID);
+      }
       case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) FEvents.ClientResized(ClientSize());
         return 0;
+      // Whoever asks for another width, a window manager that ignores the
+      // limits included, gets one within them.
+      case WM_WINDOWPOSCHANGING: {
+        auto& place = *reinterpret_cast<WINDOWPOS*>(lParam);
+        if ((place.flags & SWP_NOSIZE) == 0 && !::IsIconic(FHandle)) {
+          if (FMinClientWidth > 0) place.cx = std::max(place.cx, OuterWidth(FMinClientWidth));
+          if (FMaxClientWidth > 0) place.cx = std::min(place.cx, OuterWidth(FMaxClientWidth));
+        }
+        break;
+      }
       case WM_GETMINMAXINFO: {
         auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
         if (FMinClientWidth > 0) limits.ptMinTrackSize.x = OuterWidth(FMinClientWidth);

@@ -17,10 +17,11 @@ class TWin32StatusBarPeer final : public TWin32ControlPeer<TStatusBarPeer> {
   explicit TWin32StatusBarPeer(HWND form)
       : TWin32ControlPeer(form, STATUSCLASSNAMEA, CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER) {}
 
+  // In simple mode the bar gives the simple part's text for part 0.
   std::string SimpleText() const override {
-    const auto length = LOWORD(::SendMessageA(FHandle, SB_GETTEXTLENGTHA, SB_SIMPLEID, 0));
+    const auto length = LOWORD(::SendMessageA(FHandle, SB_GETTEXTLENGTHA, 0, 0));
     std::string text(length + 1u, '\0');
-    text.resize(LOWORD(::SendMessageA(FHandle, SB_GETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.data()))));
+    text.resize(LOWORD(::SendMessageA(FHandle, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text.data()))));
     return text;
   }
 

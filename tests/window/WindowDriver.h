@@ -1,0 +1,36 @@
+// Driving a form as a person would, through the native controls of its
+// backend, so that one test of what the commands do runs on every backend.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Quorvane {
+class TForm;
+}
+
+namespace Quorvane::Testing {
+
+// Clicks the form's button of that component name, as the mouse does.
+void Click(TForm& form, std::string_view button);
+
+// Shows the form and waits until it is the active window, so that keys
+// reach it; false if it never became so.
+bool ShowActive(TForm& form);
+
+// Types Alt and the letter on the keyboard, to the active window.
+void TypeAccessKey(char letter);
+
+// Runs the event loop until the condition holds, for 5 seconds at most;
+// whether it holds.
+bool WaitUntil(const std::function<bool()>& condition);
+
+// Runs the action from the event loop, once it runs.
+void Later(std::function<void()> action);
+
+// What a click on the window's close box does.
+void PressCloseBox(TForm& form);
+
+bool IsShown(TForm& form);
+
+}  // namespace Quorvane::Testing

@@ -1,0 +1,40 @@
+// The window driver on Qt: clicks and keys as QTest sends them to widgets.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <utility>
+
+#include "forms/Form.h"
+#include "tests/window/WindowDriver.h"
+#include "tests/window/WindowTestSupport.h"
+
+namespace Quorvane::Testing {
+
+bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+void Click(TForm& form, std::string_view button) {
+  FindWidget<QPushButton>(QtWidget(form), std::string(button)).click();
+}
+
+bool ShowActive(TForm& form) { return ShowActive(QtWidget(form)); }
+
+void TypeAccessKey(char letter) {
+  QTest::keyClick(QApplication::activeWindow(), static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
+}
+
+bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+
+void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+
+void PressCloseBox(TForm& form) { QtWidget(form).close(); }
+
+bool IsShown(TForm& form) { return QtWidget(form).isVisible(); }
+
+}  // namespace Quorvane::Testing

@@ -1,0 +1,92 @@
+// The window driver on Win32: the keyboard through SendInput, which reaches
+// the active window as typed keys do; clicks as the button reports them.
+#include "tests/window/win32/Win32WindowDriver.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/window/WindowDriver.h"
+
+namespace Quorvane::Testing {
+
+namespace {
+
+std::function<void()> LaterAction;
+
+// A timer of no window: the loop dispatches its WM_TIMER to this.
+void CALLBACK RunLaterAction(HWND, UINT, UINT_PTR timer, DWORD) {
+  ::KillTimer(nullptr, timer);
+  const std::function<void()> action = std::exchange(LaterAction, nullptr);
+  if (action) action();
+}
+
+}  // namespace
+
+void ProcessMessages() {
+  MSG message{};
+  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    const HWND form = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (form != nullptr && ::IsDialogMessageA(form, &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+}
+
+void TypeKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (auto key = keys.end(); key != keys.begin();) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = *--key;
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  ProcessMessages();
+}
+
+// What a button tells its window when it is clicked, by mouse or key
+// (BM_CLICK would need a shown window); the real mouse is ProgramTest's.
+void Click(TForm& form, std::string_view button) {
+  const HWND control = FindControl(form, std::string(button));
+  ::SendMessageA(Win32Handle(form), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(control), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+bool ShowActive(TForm& form) {
+  const HWND window = Win32Handle(form);
+  form.Show();
+  ::SetForegroundWindow(window);
+  return WaitUntil([window] { return ::GetForegroundWindow() == window && ::GetActiveWindow() == window; });
+}
+
+void TypeAccessKey(char letter) { TypeKeys({VK_MENU, static_cast<WORD>(letter - 'a' + 'A')}); }
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  for (;;) {
+    ProcessMessages();
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+void Later(std::function<void()> action) {
+  LaterAction = std::move(action);
+  ::SetTimer(nullptr, 0, 0, &RunLaterAction);
+}
+
+void PressCloseBox(TForm& form) { ::PostMessageA(Win32Handle(form), WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+bool IsShown(TForm& form) { return ::IsWindowVisible(Win32Handle(form)) != FALSE; }
+
+}  // namespace Quorvane::Testing
