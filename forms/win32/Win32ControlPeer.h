@@ -36,7 +36,9 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
   void SetName(std::string_view name) override { FName = name; }
 
   void SetBounds(const TRect& bounds) override {
+    if (bounds == FBounds && FPlaced) return;  // moving a window costs the system a round of messages
     FBounds = bounds;
+    FPlaced = true;
     const int dpi = Win32Dpi::Of(FHandle);
     ::MoveWindow(FHandle, Win32Dpi::Scaled(bounds.Left, dpi), Win32Dpi::Scaled(bounds.Top, dpi),
                  Win32Dpi::Scaled(bounds.Width, dpi), Win32Dpi::Scaled(bounds.Height, dpi), TRUE);
@@ -57,6 +59,7 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
   }
 
   void Rescale() override {
+    FPlaced = false;
     SetBounds(FBounds);
     ShowFont();
   }
@@ -113,6 +116,7 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
   DWORD FStyle;
   DWORD FExStyle;
   TRect FBounds;
+  bool FPlaced = false;  // FBounds is where the window stands
   std::optional<TFont> FFont;
   TWin32Font FNativeFont;
 };

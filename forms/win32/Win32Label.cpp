@@ -14,16 +14,18 @@ class TWin32LabelPeer final : public TWin32ControlPeer<TLabelPeer> {
   std::string Caption() const override { return WindowText(FHandle); }
   void SetCaption(std::string_view caption) override { ::SetWindowTextA(FHandle, std::string(caption).c_str()); }
 
-  // Measured with GDI in the font the label shows, back in layout pixels.
+  // Measured with GDI in the font the label shows, back in layout pixels:
+  // on a memory device context of the screen's kind, which measures as the
+  // label's own would and is made once, where a window's costs a round of
+  // messages each time.
   TSize TextSize() const override {
+    static const HDC context = ::CreateCompatibleDC(nullptr);
     const std::string caption = Caption();
-    const HDC context = ::GetDC(FHandle);
     const auto font = reinterpret_cast<HFONT>(::SendMessageA(FHandle, WM_GETFONT, 0, 0));
     const HGDIOBJ previous = ::SelectObject(context, font != nullptr ? font : ::GetStockObject(SYSTEM_FONT));
     SIZE size{};
     ::GetTextExtentPoint32A(context, caption.c_str(), static_cast<int>(caption.size()), &size);
     ::SelectObject(context, previous);
-    ::ReleaseDC(FHandle, context);
     const int dpi = Win32Dpi::Of(FHandle);
     return {Win32Dpi::Unscaled(size.cx, dpi), Win32Dpi::Unscaled(size.cy, dpi)};
   }

@@ -14,10 +14,13 @@
 namespace Quorvane::Testing {
 namespace {
 
-// The text of a window of another process (WM_GETTEXT, sent to it).
+// The text of a window of another process: asked of it with WM_GETTEXT,
+// since GetWindowTextA gives only the text it was created with.
 std::string TextOf(HWND window) {
   char text[4096] = {};
-  ::GetWindowTextA(window, text, sizeof text);
+  DWORD_PTR unused = 0;
+  ::SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                        &unused);
   return text;
 }
 

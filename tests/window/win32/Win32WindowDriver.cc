@@ -61,9 +61,14 @@ void Click(TForm& form, std::string_view button) {
                  reinterpret_cast<LPARAM>(control));
 }
 
+// Without a window manager, X gives the keyboard to the window under the
+// pointer: the pointer goes over the window's client area, clear of its controls.
 bool ShowActive(TForm& form) {
   const HWND window = Win32Handle(form);
   form.Show();
+  POINT corner{2, 2};
+  ::ClientToScreen(window, &corner);
+  ::SetCursorPos(corner.x, corner.y);
   ::SetForegroundWindow(window);
   return WaitUntil([window] { return ::GetForegroundWindow() == window && ::GetActiveWindow() == window; });
 }
