@@ -94,9 +94,11 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
     ::SetWindowSubclass(FHandle, &KeyProcedure, 0, 0);
   }
 
+  // The control puts a selection beyond the end at the end: asking for the
+  // text's length instead would cost a pass over the whole text.
   void Append(const std::string& text) const {
-    const auto end = static_cast<WPARAM>(::GetWindowTextLengthA(FHandle));
-    ::SendMessageA(FHandle, EM_SETSEL, end, static_cast<LPARAM>(end));
+    constexpr int PastTheEnd = 0x7FFFFFFF;
+    ::SendMessageA(FHandle, EM_SETSEL, PastTheEnd, PastTheEnd);
     ::SendMessageA(FHandle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
   }
 
