@@ -224,8 +224,9 @@ class TWin32FormPeer final : public TFormPeer {
         ::SetWindowPos(FHandle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
         if (FFont) SetFont(*FFont);
-        for (HWND child = ::GetWindow(FHandle, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
-          TWin32ChildPeer::Of(child)->Rescale();
+        for (HWND child = ::GetWindow(FHandle, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+          if (TWin32ChildPeer* control = TWin32ChildPeer::Of(child)) control->Rescale();
+        }
         return 0;
       }
       // Closed, a form is hidden; it goes with its owner.
