@@ -21,8 +21,9 @@ bool ShowActive(TForm& form);
 // Types Alt and the letter on the keyboard, to the active window.
 void TypeAccessKey(char letter);
 
-// Runs the event loop until the condition holds, for 5 seconds at most;
-// whether it holds.
+// Runs the event loop until the condition holds, for 10 seconds at most
+// (input reaches a window a moment after it is sent, later on a busy
+// machine); whether it holds.
 bool WaitUntil(const std::function<bool()>& condition);
 
 // Runs the action from the event loop, once it runs.

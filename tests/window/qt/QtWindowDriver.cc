@@ -29,7 +29,7 @@ void TypeAccessKey(char letter) {
   QTest::keyClick(QApplication::activeWindow(), static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
 }
 
-bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
 
 void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 

@@ -112,13 +112,18 @@ void TypeAltWith(WORD key) {
   ::SendInput(4, keys, sizeof(INPUT));
 }
 
-// Waits up to 5 seconds for the program to get the window's text there.
-bool WaitForText(HWND window, const std::function<bool(const std::string&)>& condition) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    if (condition(TextOf(window))) return true;
+// Waits up to 10 seconds for the condition to hold; whether it does.
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (condition()) return true;
     ::Sleep(50);
   }
   return false;
+}
+
+// Waits for the program to get the window's text there.
+bool WaitForText(HWND window, const std::function<bool(const std::string&)>& condition) {
+  return WaitUntil([&] { return condition(TextOf(window)); });
 }
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -130,7 +135,12 @@ TEST(ProgramTest, ClicksAndKeysReachTheCommandsAndExitEndsWithStatusZero) {
   EXPECT_EQ(ClassOf(program.Window()), "TForm");
   const HWND log = program.Child("Edit");
   ASSERT_NE(log, nullptr);
+  // Without a window manager, X gives the keyboard to the window under the pointer.
+  POINT corner{2, 2};
+  ::ClientToScreen(program.Window(), &corner);
+  ::SetCursorPos(corner.x, corner.y);
   ::SetForegroundWindow(program.Window());
+  ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == program.Window(); }));
 
   // The log's lines end in CR LF, as a Windows text box writes them.
   MouseClick(program.Child("Button", "&Start"));

@@ -234,14 +234,14 @@ TEST_F(Win32MainWindowTest, ResizingTheHeightMovesOnlyTheMemoBottomAndTheStatusB
 
 TEST_F(Win32MainWindowTest, TabAndShiftTabWalkTheTabOrderAsInADialog) {
   ASSERT_TRUE(ShowActive(*FForm));
-  EXPECT_EQ(FocusName(), "btnStart");
+  EXPECT_TRUE(WaitUntil([&] { return FocusName() == "btnStart"; })) << FocusName();
   for (const char* next : {"btnStop", "btnLap", "btnTest", "btnClear", "btnExit", "Memo1", "btnStart"}) {
     TypeKeys({VK_TAB});
-    EXPECT_EQ(FocusName(), next);
+    EXPECT_TRUE(WaitUntil([&] { return FocusName() == next; })) << next << ", not " << FocusName();
   }
   for (const char* previous : {"Memo1", "btnExit"}) {
     TypeKeys({VK_SHIFT, VK_TAB});
-    EXPECT_EQ(FocusName(), previous);
+    EXPECT_TRUE(WaitUntil([&] { return FocusName() == previous; })) << previous << ", not " << FocusName();
   }
   // The focused button is the default one, drawn so; the others are not.
   EXPECT_NE(::SendMessageA(Control("btnExit"), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
@@ -264,7 +264,7 @@ TEST_F(Win32MainWindowTest, EnterSpaceAndABareAccessLetterClickTheButtons) {
       {'P', "btnLap", "Stopped: "},
   };
   for (const auto& step : steps) {
-    EXPECT_EQ(FocusName(), step.Focus);
+    EXPECT_TRUE(WaitUntil([&] { return FocusName() == step.Focus; })) << step.Focus << ", not " << FocusName();
     const int before = log.Count();
     TypeKeys({step.Key});
     EXPECT_TRUE(WaitUntil([&] { return log.Count() == before + 1; })) << step.Line;
@@ -287,17 +287,17 @@ TEST_F(Win32MainWindowTest, LogIsReadOnlyYetSelectableAndCopyable) {
   FForm->Memo1->Lines().Add("Stopped: 0");
   ASSERT_TRUE(ShowActive(*FForm));
   ::SetFocus(memo);
+  // Typing changes nothing: what Ctrl+A and Ctrl+C copy next shows it.
   TypeKeys({'X'});
-  EXPECT_EQ(WindowText(memo), "Started\r\nStopped: 0");
-
   TypeKeys({VK_CONTROL, 'A'});
   TypeKeys({VK_CONTROL, 'C'});
-  EXPECT_EQ(ClipboardText(), "Started\r\nStopped: 0");
+  EXPECT_TRUE(WaitUntil([] { return ClipboardText() == "Started\r\nStopped: 0"; })) << ClipboardText();
+  EXPECT_EQ(WindowText(memo), "Started\r\nStopped: 0");
   // Selecting by keys alone: the last line.
   TypeKeys({VK_CONTROL, VK_END});
   TypeKeys({VK_SHIFT, VK_HOME});
   TypeKeys({VK_CONTROL, 'C'});
-  EXPECT_EQ(ClipboardText(), "Stopped: 0");
+  EXPECT_TRUE(WaitUntil([] { return ClipboardText() == "Stopped: 0"; })) << ClipboardText();
 }
 
 TEST_F(Win32MainWindowTest, LogKeepsTheNewestLineInView) {

@@ -76,7 +76,7 @@ bool ShowActive(TForm& form) {
 void TypeAccessKey(char letter) { TypeKeys({VK_MENU, static_cast<WORD>(letter - 'a' + 'A')}); }
 
 bool WaitUntil(const std::function<bool()>& condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (;;) {
     ProcessMessages();
     if (condition()) return true;
