@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <map>
 #include <memory>
@@ -62,6 +63,29 @@ std::string ClipboardText() {
     ::GlobalUnlock(data);
   }
   ::CloseClipboard();
+  return text;
+}
+
+// The name an accessibility tool reads for the window, through the
+// system's own accessible object for its kind of control.
+std::string AccessibleName(HWND window) {
+  static const HRESULT com = ::CoInitialize(nullptr);
+  static_cast<void>(com);
+  IAccessible* accessible = nullptr;
+  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible))))
+    return "(no accessible object)";
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::string text = "(no name)";
+  if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
+    text.clear();
+    for (const wchar_t* character = name; *character != L'\0'; ++character) text += static_cast<char>(*character);
+    ::SysFreeString(name);
+  }
+  accessible->Release();
   return text;
 }
 
@@ -160,9 +184,16 @@ TEST_F(Win32MainWindowTest, TextsFontsAndAccessKeysAreTheStoredOnes) {
       {"Memo1", ""},
   };
   for (const auto& [name, text] : texts) EXPECT_EQ(WindowText(Control(name)), text) << name;
-  // The labels show an "&" as it is; the buttons take it for their access key.
+  // The labels show an "&" as it is; the buttons take it for their access
+  // key, and are named without it.
   for (const char* name : {"Label1", "Label4"})
     EXPECT_NE(::GetWindowLongA(Control(name), GWL_STYLE) & SS_NOPREFIX, 0) << name;
+  const std::map<std::string, std::string> accessibleNames = {
+      {"btnStart", "Start"}, {"btnStop", "Stop"},         {"btnLap", "Lap"},         {"btnTest", "Test"},
+      {"btnClear", "Clear"}, {"btnExit", "Exit"},         {"Label4", "Quorvane"},
+      {"Label3", "Elapsed Time / msec = 0"}};
+  for (const auto& [name, accessibleName] : accessibleNames)
+    EXPECT_EQ(AccessibleName(Control(name)), accessibleName) << name;
 
   struct TFontRow {
     const char* Name;
