@@ -91,16 +91,21 @@ class TRunningProgram {
   HWND FWindow = nullptr;
 };
 
-// Presses and lets go of the left button over the middle of the window.
-void MouseClick(HWND window) {
-  RECT place{};
-  ::GetWindowRect(window, &place);
-  ::SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+// Presses and lets go of the left button at that place on the screen.
+void ClickAt(POINT place) {
+  ::SetCursorPos(place.x, place.y);
   INPUT clicks[2]{};
   clicks[0].type = clicks[1].type = INPUT_MOUSE;
   clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   ::SendInput(2, clicks, sizeof(INPUT));
+}
+
+// A click in the middle of the window.
+void MouseClick(HWND window) {
+  RECT place{};
+  ::GetWindowRect(window, &place);
+  ClickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
 }
 
 void TypeAltWith(WORD key) {
@@ -135,10 +140,12 @@ TEST(ProgramTest, ClicksAndKeysReachTheCommandsAndExitEndsWithStatusZero) {
   EXPECT_EQ(ClassOf(program.Window()), "TForm");
   const HWND log = program.Child("Edit");
   ASSERT_NE(log, nullptr);
-  // Without a window manager, X gives the keyboard to the window under the pointer.
+  // A click on the window, clear of its controls, makes it the active one;
+  // without a window manager, X gives the keyboard to the window under the
+  // pointer, which stays there.
   POINT corner{2, 2};
   ::ClientToScreen(program.Window(), &corner);
-  ::SetCursorPos(corner.x, corner.y);
+  ClickAt(corner);
   ::SetForegroundWindow(program.Window());
   ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == program.Window(); }));
 

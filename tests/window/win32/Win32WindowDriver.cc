@@ -14,6 +14,24 @@ namespace Quorvane::Testing {
 namespace {
 
 std::function<void()> LaterAction;
+// The window ShowActive made the active one, which keys are typed to.
+HWND TypedTo = nullptr;
+
+// As a person does: a click on the window's client area, clear of its
+// controls. Without a window manager, X gives the keyboard to the window
+// under the pointer, which stays there.
+bool Activate(HWND window) {
+  POINT corner{2, 2};
+  ::ClientToScreen(window, &corner);
+  ::SetCursorPos(corner.x, corner.y);
+  INPUT click[2]{};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(2, click, sizeof(INPUT));
+  ::SetForegroundWindow(window);
+  return WaitUntil([window] { return ::GetForegroundWindow() == window && ::GetActiveWindow() == window; });
+}
 
 // A timer of no window: the loop dispatches its WM_TIMER to this.
 void CALLBACK RunLaterAction(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -34,7 +52,10 @@ void ProcessMessages() {
   }
 }
 
+// The keys go to the foreground window: where Wine's own windows took that
+// from the window under test, it gets it back first.
 void TypeKeys(std::initializer_list<WORD> keys) {
+  if (TypedTo != nullptr && ::IsWindowVisible(TypedTo) && ::GetForegroundWindow() != TypedTo) Activate(TypedTo);
   std::vector<INPUT> inputs;
   for (const WORD key : keys) {
     INPUT input{};
@@ -61,16 +82,10 @@ void Click(TForm& form, std::string_view button) {
                  reinterpret_cast<LPARAM>(control));
 }
 
-// Without a window manager, X gives the keyboard to the window under the
-// pointer: the pointer goes over the window's client area, clear of its controls.
 bool ShowActive(TForm& form) {
-  const HWND window = Win32Handle(form);
+  TypedTo = Win32Handle(form);
   form.Show();
-  POINT corner{2, 2};
-  ::ClientToScreen(window, &corner);
-  ::SetCursorPos(corner.x, corner.y);
-  ::SetForegroundWindow(window);
-  return WaitUntil([window] { return ::GetForegroundWindow() == window && ::GetActiveWindow() == window; });
+  return Activate(TypedTo);
 }
 
 void TypeAccessKey(char letter) { TypeKeys({VK_MENU, static_cast<WORD>(letter - 'a' + 'A')}); }
