@@ -72,7 +72,8 @@ std::string AccessibleName(HWND window) {
   static const HRESULT com = ::CoInitialize(nullptr);
   static_cast<void>(com);
   IAccessible* accessible = nullptr;
-  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+  // __uuidof: the 64-bit import library's IID_IAccessible is no identifier.
+  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&accessible))))
     return "(no accessible object)";
   VARIANT self{};
