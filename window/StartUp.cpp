@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "forms/Application.h"
+#include "platform/PlatformFlags.h"
 #include "text/DecimalSeparator.h"
 #include "window/ProgramIcon.h"
 #include "window/main.h"
@@ -16,8 +17,13 @@ namespace {
 
 // Whether this process runs a program of the build tree it was built in, as
 // in a checkout, rather than one installed elsewhere. Where the system
-// cannot say where the program file is, it counts as installed.
+// cannot say where the program file is, it counts as installed. Windows
+// programs never say how to start them (their window system is always
+// there), so they need not ask.
 bool RunsFromItsBuildTree() {
+#if defined(QUORVANE_OS_WINDOWS)
+  return false;
+#else
   std::error_code error;
   const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
   if (error) return false;
@@ -25,6 +31,7 @@ bool RunsFromItsBuildTree() {
   if (error) return false;
   const auto [tree, inside] = std::mismatch(buildTree.begin(), buildTree.end(), program.begin(), program.end());
   return tree == buildTree.end();
+#endif
 }
 
 }  // namespace

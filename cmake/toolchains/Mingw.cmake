@@ -10,6 +10,8 @@ set(CMAKE_CXX_COMPILER ${QUORVANE_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${QUORVANE_MINGW_TRIPLE}-windres)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# A release program ships without its symbol tables: under half the size.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # Libraries and headers come from the target's own tree only.
 set(CMAKE_FIND_ROOT_PATH /usr/${QUORVANE_MINGW_TRIPLE})

@@ -3,11 +3,7 @@
 // label and status text is checked exactly.
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
-
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -15,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/CounterDouble.h"
 #include "tests/support/CallLog.h"
+#include "tests/support/CounterDouble.h"
 #include "tests/support/SleepDouble.h"
 #include "tests/support/TimerResolutionDouble.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/TestApplication.h"
+#include "tests/window/WindowDriver.h"
 #include "text/ValueText.h"
 
 namespace Quorvane::Testing {
@@ -46,7 +43,7 @@ class TWindowUnderTest {
  public:
   TWindowUnderTest() : FForm(BuildFormMain()) {}
 
-  void Press(const char* button) { FindWidget<QPushButton>(QtWidget(*FForm), button).click(); }
+  void Press(const char* button) { Click(*FForm, button); }
 
   TLog Log() const {
     TLog lines;
@@ -174,16 +171,19 @@ TEST(CommandsTestWaits, ShowTestingAndHoldTheFinerTimerAroundTheTenWaits) {
   TWindowUnderTest window;
   window.Press("btnStart");
   const std::string label = window.Label3();
-  const auto& memo = FindWidget<QPlainTextEdit>(QtWidget(window.Form()), "Memo1");
   std::vector<std::string> seen;
-  sleep.SetSpy([&] { seen.push_back(window.Status() + " | " + window.Label3() + " | " + memo.toPlainText().toStdString()); });
+  sleep.SetSpy(
+      [&] { seen.push_back(window.Status() + " | " + window.Label3() + " | " + ShownText(window.Form(), "Memo1")); });
   window.Press("btnTest");
   EXPECT_EQ(seen, std::vector<std::string>(10, "Testing... | " + label + " | Started\nTest Start"));
   std::vector<std::string> expected{TTimerResolutionDouble::BeginCall};
   expected.insert(expected.end(), 10, TSleepDouble::SleepCall(100));
   expected.push_back(TTimerResolutionDouble::EndCall);
   EXPECT_EQ(calls.Calls(), expected);
-  EXPECT_EQ(memo.document()->blockCount(), 13);
+  // At the end every line is shown: the two before, ten laps and the total.
+  const std::string shown = ShownText(window.Form(), "Memo1");
+  EXPECT_EQ(shown.rfind("Started\nTest Start\nLap #0: ", 0), 0u) << shown;
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 12) << shown;
 }
 
 TEST_F(CommandsTest, ClearEmptiesOnlyTheLog) {
@@ -202,27 +202,22 @@ TEST_F(CommandsTest, ClearEmptiesOnlyTheLog) {
 
 TEST_F(CommandsTest, AccessKeysReachTheirCommands) {
   FCounter.SetStep(1193);
-  QWidget& window = QtWidget(FWindow.Form());
-  ASSERT_TRUE(ShowActive(window));
+  ASSERT_TRUE(ShowActive(FWindow.Form()));
   const struct {
-    Qt::Key Key;
+    char Key;
     std::size_t Lines;
     const char* Last;
-  } steps[] = {{Qt::Key_S, 1, "Started"},
-               {Qt::Key_L, 2, "Lap: "},
-               {Qt::Key_P, 3, "Stopped: "},
-               {Qt::Key_T, 15, "Test End: "},
-               {Qt::Key_C, 0, nullptr}};
+  } steps[] = {{'s', 1, "Started"}, {'l', 2, "Lap: "}, {'p', 3, "Stopped: "}, {'t', 15, "Test End: "}, {'c', 0, nullptr}};
   for (const auto& step : steps) {
-    QTest::keyClick(&window, step.Key, Qt::AltModifier);
+    TypeAccessKey(step.Key);
     // A shortcut clicks its button a moment later, as the mouse would.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FWindow.Log().size() == step.Lines; })) << step.Key;
+    EXPECT_TRUE(WaitUntil([&] { return FWindow.Log().size() == step.Lines; })) << step.Key;
     if (step.Last != nullptr) {
       EXPECT_EQ(FWindow.Log().back().rfind(step.Last, 0), 0u) << FWindow.Log().back();
     }
   }
-  QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+  TypeAccessKey('x');
+  EXPECT_TRUE(WaitUntil([&] { return !IsShown(FWindow.Form()); }));
 }
 
 // Exit, and the close box likewise, end the event loop with status 0.
@@ -231,11 +226,12 @@ TEST(CommandsExitTest, ExitAndTheCloseBoxEndTheProgramWithStatusZero) {
   TApplication& application = TestApplication();
   TFormMain* form = application.CreateForm<TFormMain>();
   ASSERT_NE(form, nullptr);
-  QTimer::singleShot(0, &QtWidget(*form), [&] { FindWidget<QPushButton>(QtWidget(*form), "btnExit").click(); });
+  Later([&] { Click(*form, "btnExit"); });
   EXPECT_EQ(application.Run(), 0);
-  EXPECT_FALSE(QtWidget(*form).isVisible());
-  QTimer::singleShot(0, &QtWidget(*form), [&] { QtWidget(*form).close(); });
+  EXPECT_FALSE(IsShown(*form));
+  Later([&] { PressCloseBox(*form); });
   EXPECT_EQ(application.Run(), 0);
+  EXPECT_FALSE(IsShown(*form));
 }
 
 // The self-test on the system's own counter and sleep.

@@ -3,8 +3,6 @@
 // layout which cannot be built.
 #include <gtest/gtest.h>
 
-#include <QPushButton>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -17,7 +15,8 @@
 #include "forms/LayoutError.h"
 #include "forms/StoredLayout.h"
 #include "platform/ClassRegistry.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/TestApplication.h"
+#include "tests/window/WindowDriver.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -122,7 +121,7 @@ TEST(FormBuilder, CreatesAndSetsEachComponentInStoredOrderThenRunsOnCreateOnce) 
   EXPECT_EQ(form.Button1, form.FindComponent("Button1"));
   EXPECT_EQ(form.Second, form.FindComponent("Second"));
 
-  FindWidget<QPushButton>(QtWidget(form), "Button1").click();
+  Click(form, "Button1");
   EXPECT_EQ(BuildLog.back(), "ButtonClick from Button1");
 
   // A form is built once: nothing runs its OnCreate again.

@@ -1,11 +1,10 @@
 // The window tests run inside one application object, set up as the
-// program sets it up, on Qt's offscreen platform.
+// program sets it up: on Qt's offscreen platform, or on the display Wine
+// shows Win32 windows on.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "forms/FormBuilder.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/TestApplication.h"
 #include "window/StartUp.h"
 
 namespace Quorvane::Testing {
@@ -22,12 +21,6 @@ std::unique_ptr<TFormMain> BuildFormMain() {
   auto form = std::make_unique<TFormMain>(nullptr);
   TFormBuilder::Build(*form);
   return form;
-}
-
-bool ShowActive(QWidget& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
 }
 
 }  // namespace Quorvane::Testing

@@ -1,6 +1,6 @@
-// The version record the resource compiler (windres) put into this program,
-// read back through version.dll as the file's properties show it: the fixed
-// part and the strings of the US English, Windows Latin 1 block.
+// The version record the resource compiler (windres) put into Quorvane.exe,
+// read back from the file through version.dll as its properties show it:
+// the fixed part and the strings of the US English, Windows Latin 1 block.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/win32/ProgramPath.h"
+
 namespace Quorvane {
 namespace {
 
-// This program's whole version record; empty when it has none.
-std::vector<char> OwnVersionRecord() {
-  char path[MAX_PATH];
-  const DWORD pathLength = ::GetModuleFileNameA(nullptr, path, sizeof path);
-  if (pathLength == 0 || pathLength == sizeof path) return {};
+// The program's whole version record; empty when it has none.
+std::vector<char> ProgramVersionRecord() {
+  const std::string path = Testing::ProgramPath();
   DWORD unused = 0;
-  const DWORD size = ::GetFileVersionInfoSizeA(path, &unused);
+  const DWORD size = ::GetFileVersionInfoSizeA(path.c_str(), &unused);
   std::vector<char> record(size);
-  if (size == 0 || !::GetFileVersionInfoA(path, 0, size, record.data())) record.clear();
+  if (size == 0 || !::GetFileVersionInfoA(path.c_str(), 0, size, record.data())) record.clear();
   return record;
 }
 
 TEST(VersionResourceTest, FixedPartNamesVersion1008OfAWindowsProgram) {
-  std::vector<char> record = OwnVersionRecord();
+  std::vector<char> record = ProgramVersionRecord();
   ASSERT_FALSE(record.empty());
   void* value = nullptr;
   UINT size = 0;
@@ -41,7 +41,7 @@ TEST(VersionResourceTest, FixedPartNamesVersion1008OfAWindowsProgram) {
 }
 
 TEST(VersionResourceTest, StringsAreTheProductsOwn) {
-  std::vector<char> record = OwnVersionRecord();
+  std::vector<char> record = ProgramVersionRecord();
   ASSERT_FALSE(record.empty());
   const struct {
     const char* Name;

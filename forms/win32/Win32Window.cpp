@@ -1,0 +1,49 @@
+#include "forms/win32/Win32Window.h"
+
+
+#include "forms/Control.h"
+#include "forms/Form.h"
+
+namespace Quorvane {
+
+TWin32ChildPeer* TWin32ChildPeer::Of(HWND child) {
+  return reinterpret_cast<TWin32ChildPeer*>(::GetWindowLongPtrA(child, GWLP_USERDATA));
+}
+
+void TWin32ChildPeer::Attach(HWND child) {
+  FHandle = child;
+  ::SetWindowLongPtrA(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+std::string WindowText(HWND window) {
+  std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+HWND Win32Handle(const TControl& control) { return dynamic_cast<const TWin32ChildPeer&>(control.Peer()).Handle(); }
+
+namespace {
+
+struct TSearch {
+  std::string_view Name;
+  HWND Found = nullptr;
+};
+
+BOOL CALLBACK MatchName(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<TSearch*>(data);
+  const TWin32ChildPeer* peer = TWin32ChildPeer::Of(child);
+  if (peer == nullptr || peer->Name() != search.Name) return TRUE;
+  search.Found = child;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND FindWin32Control(HWND form, std::string_view name) {
+  TSearch search{name};
+  ::EnumChildWindows(form, &MatchName, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+}  // namespace Quorvane

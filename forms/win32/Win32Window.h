@@ -1,0 +1,62 @@
+// What the windows of the Win32 backend share. A control's child window
+// points back at its peer (GWLP_USERDATA), so that the form's window
+// procedure can hand the control's notices and colour requests to it, and
+// tests can find a control by its component name.
+//
+// Places and sizes reach the backend as pixels at 96 DPI; the windows take
+// them scaled to the DPI of their monitor (Win32Dpi.h).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "forms/SystemColour.h"
+
+namespace Quorvane {
+
+class TControl;
+class TForm;
+
+// The peer of a control's child window.
+class TWin32ChildPeer {
+ public:
+  HWND Handle() const { return FHandle; }
+  const std::string& Name() const { return FName; }
+
+  // A WM_COMMAND notice from the control (BN_CLICKED, ...).
+  virtual void Command(WORD notice) = 0;
+  // WM_CTLCOLORSTATIC and its kin, on a form of that colour: sets the
+  // colours on the device context and gives the background's brush.
+  virtual HBRUSH Colours(HDC context, TSystemColour formColour) = 0;
+  // The monitor's DPI changed: the control takes its place and font anew.
+  virtual void Rescale() = 0;
+
+  // The peer of a child window of one of the backend's forms.
+  static TWin32ChildPeer* Of(HWND child);
+
+ protected:
+  TWin32ChildPeer() = default;
+  ~TWin32ChildPeer() = default;
+  TWin32ChildPeer(const TWin32ChildPeer&) = delete;
+  TWin32ChildPeer& operator=(const TWin32ChildPeer&) = delete;
+
+  // Takes the new window and points it back at this peer.
+  void Attach(HWND child);
+
+  HWND FHandle = nullptr;
+  std::string FName;
+};
+
+// The text of a window, as GetWindowTextA gives it.
+std::string WindowText(HWND window);
+
+// The native windows of a form and its controls, for the backend's own
+// tests and tools.
+HWND Win32Handle(const TForm& form);
+HWND Win32Handle(const TControl& control);
+// The child window of the form whose control has that name; nullptr if none.
+HWND FindWin32Control(HWND form, std::string_view name);
+
+}  // namespace Quorvane

@@ -1,0 +1,78 @@
+# Sourced by the scripts that run the Windows programs under Wine: the
+# packages, an X display of their own and fresh Wine prefixes, all removed
+# by wine_cleanup (call it from an EXIT trap). Needs scripts/lib/packages.sh.
+#
+#   ensure_wine_packages   installs Wine (32- and 64-bit), Xvfb and the fonts
+#   wine_scratch=$(mktemp -d) before the others: where prefixes and logs go
+#   start_display          starts Xvfb on a free display and exports DISPLAY
+#   new_wine_prefix NAME   makes and exports a new WINEPREFIX, its server running
+
+wine_xvfb=
+
+wine_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "error: need root or sudo to run: $*" >&2
+    return 1
+  fi
+}
+
+# wine32 is an i386 package: dpkg must know that architecture before apt can
+# install it (ensure_packages runs apt-get update when something is missing).
+# fonts-liberation2: the faces of the same metrics as "Arial" and "Courier
+# New", which Wine lacks.
+ensure_wine_packages() {
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Adding the i386 architecture for wine32 ..." >&2
+    wine_as_root dpkg --add-architecture i386
+  fi
+  ensure_packages wine wine64 wine32:i386 xvfb xauth fonts-liberation2
+}
+
+# An X display for the Windows programs: Wine makes no window without one.
+# Xvfb picks a free display number and writes it to the given descriptor.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$wine_scratch/display" >"$wine_scratch/xvfb.log" 2>&1 &
+  wine_xvfb=$!
+  local waited
+  for waited in $(seq 100); do
+    [ -s "$wine_scratch/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$wine_scratch/display" ] || { cat "$wine_scratch/xvfb.log" >&2; echo "error: Xvfb did not start" >&2; return 1; }
+  DISPLAY=":$(head -n 1 "$wine_scratch/display")"
+  export DISPLAY
+}
+
+# A new Wine prefix: a prefix made before wine32 was installed cannot run
+# 32-bit programs, and a fresh one holds no settings of an earlier run. Its
+# server and services are started here, apart from any program measured or
+# tested: the first Wine process starts them, and they would hold its output
+# open, so that whoever reads it (ctest) waited for them to end. Wine has no
+# "Arial" or "Courier New": it is told to draw the faces of the same metrics.
+new_wine_prefix() {
+  export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+  mkdir -p "$WINEPREFIX"
+  if ! { timeout 300 wineboot --init >/dev/null 2>&1 && timeout 300 wineserver --wait; }; then
+    echo "error: could not make a Wine prefix in $WINEPREFIX" >&2
+    return 1
+  fi
+  wineserver --persistent </dev/null >/dev/null 2>&1
+  local face
+  for face in "Arial|Liberation Sans" "Courier New|Liberation Mono"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%|*}" /d "${face#*|}" /f \
+      </dev/null >/dev/null 2>&1 || return 1
+  done
+}
+
+wine_cleanup() {
+  local prefix
+  for prefix in "$wine_scratch"/wine-*; do
+    if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true; fi
+  done
+  if [ -n "$wine_xvfb" ]; then kill "$wine_xvfb" 2>/dev/null || true; fi
+  rm -rf "$wine_scratch"
+}

@@ -1,0 +1,191 @@
+// Quorvane.exe started as a user starts it: its window found by its caption,
+// driven by real mouse clicks and keys, and ended by Exit and by the close
+// box, each with status 0; and the manifest it carries.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tests/window/win32/ProgramPath.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+// The text of a window of another process: asked of it with WM_GETTEXT,
+// since GetWindowTextA gives only the text it was created with.
+std::string TextOf(HWND window) {
+  char text[4096] = {};
+  DWORD_PTR unused = 0;
+  ::SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                        &unused);
+  return text;
+}
+
+std::string ClassOf(HWND window) {
+  char name[256] = {};
+  ::GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+// The program in a process of its own, ended at the latest when this goes.
+class TRunningProgram {
+ public:
+  TRunningProgram() {
+    std::string commandLine;
+    commandLine.append("\"").append(ProgramPath()).append("\"");
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &FProcess))
+      return;
+    ::WaitForInputIdle(FProcess.hProcess, 10000);
+    for (int attempt = 0; attempt < 200 && FWindow == nullptr; ++attempt) {
+      ::EnumWindows(&TakeOwnWindow, reinterpret_cast<LPARAM>(this));
+      if (FWindow == nullptr) ::Sleep(50);
+    }
+  }
+
+  ~TRunningProgram() {
+    if (FProcess.hProcess == nullptr) return;
+    if (!ExitStatus(0)) ::TerminateProcess(FProcess.hProcess, 1);
+    ::CloseHandle(FProcess.hThread);
+    ::CloseHandle(FProcess.hProcess);
+  }
+
+  TRunningProgram(const TRunningProgram&) = delete;
+  TRunningProgram& operator=(const TRunningProgram&) = delete;
+
+  // Its shown top-level window, or nullptr.
+  HWND Window() const { return FWindow; }
+
+  // The child window of that class, and of that text where one is given.
+  HWND Child(const char* className, const char* text = nullptr) const {
+    for (HWND child = ::GetWindow(FWindow, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (ClassOf(child) == className && (text == nullptr || TextOf(child) == text)) return child;
+    }
+    return nullptr;
+  }
+
+  // The exit status once it ends within the time, in milliseconds.
+  std::optional<DWORD> ExitStatus(DWORD milliseconds) const {
+    if (::WaitForSingleObject(FProcess.hProcess, milliseconds) != WAIT_OBJECT_0) return std::nullopt;
+    DWORD status = 0;
+    ::GetExitCodeProcess(FProcess.hProcess, &status);
+    return status;
+  }
+
+ private:
+  static BOOL CALLBACK TakeOwnWindow(HWND window, LPARAM data) {
+    auto& program = *reinterpret_cast<TRunningProgram*>(data);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (process != program.FProcess.dwProcessId || !::IsWindowVisible(window)) return TRUE;
+    program.FWindow = window;
+    return FALSE;
+  }
+
+  PROCESS_INFORMATION FProcess{};
+  HWND FWindow = nullptr;
+};
+
+// Presses and lets go of the left button at that place on the screen.
+void ClickAt(POINT place) {
+  ::SetCursorPos(place.x, place.y);
+  INPUT clicks[2]{};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(2, clicks, sizeof(INPUT));
+}
+
+// A click in the middle of the window.
+void MouseClick(HWND window) {
+  RECT place{};
+  ::GetWindowRect(window, &place);
+  ClickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+}
+
+void TypeAltWith(WORD key) {
+  INPUT keys[4]{};
+  for (INPUT& input : keys) input.type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[3].ki.wVk = VK_MENU;
+  keys[1].ki.wVk = keys[2].ki.wVk = key;
+  keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(4, keys, sizeof(INPUT));
+}
+
+// Waits up to 10 seconds for the condition to hold; whether it does.
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (condition()) return true;
+    ::Sleep(50);
+  }
+  return false;
+}
+
+// Waits for the program to get the window's text there.
+bool WaitForText(HWND window, const std::function<bool(const std::string&)>& condition) {
+  return WaitUntil([&] { return condition(TextOf(window)); });
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+TEST(ProgramTest, ClicksAndKeysReachTheCommandsAndExitEndsWithStatusZero) {
+  TRunningProgram program;
+  ASSERT_NE(program.Window(), nullptr) << "Quorvane.exe showed no window";
+  EXPECT_EQ(TextOf(program.Window()), "Quorvane");
+  EXPECT_EQ(ClassOf(program.Window()), "TForm");
+  const HWND log = program.Child("Edit");
+  ASSERT_NE(log, nullptr);
+  // A click on the window, clear of its controls, makes it the active one;
+  // without a window manager, X gives the keyboard to the window under the
+  // pointer, which stays there.
+  POINT corner{2, 2};
+  ::ClientToScreen(program.Window(), &corner);
+  ClickAt(corner);
+  ::SetForegroundWindow(program.Window());
+  ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == program.Window(); }));
+
+  // The log's lines end in CR LF, as a Windows text box writes them.
+  MouseClick(program.Child("Button", "&Start"));
+  EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return text == "Started"; })) << TextOf(log);
+  MouseClick(program.Child("Button", "&Lap"));
+  EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return text.rfind("Started\r\nLap: ", 0) == 0; }))
+      << TextOf(log);
+  TypeAltWith('P');
+  EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return Contains(text, "\r\nStopped: "); }))
+      << TextOf(log);
+  MouseClick(program.Child("Button", "&Clear"));
+  EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return text.empty(); })) << TextOf(log);
+
+  TypeAltWith('X');
+  EXPECT_EQ(program.ExitStatus(10000), std::optional<DWORD>(0));
+}
+
+TEST(ProgramTest, TheCloseBoxEndsItWithStatusZero) {
+  TRunningProgram program;
+  ASSERT_NE(program.Window(), nullptr) << "Quorvane.exe showed no window";
+  // What the system sends when the close box is clicked.
+  ::PostMessageA(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(program.ExitStatus(10000), std::optional<DWORD>(0));
+}
+
+TEST(ProgramTest, ManifestAsksForCommonControls6AndPerMonitorDpi) {
+  const HMODULE file = ::LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(file, nullptr);
+  // Resource 1 of type 24: the manifest of a program file.
+  const HRSRC found = ::FindResourceA(file, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+  ASSERT_NE(found, nullptr);
+  const std::string manifest(static_cast<const char*>(::LockResource(::LoadResource(file, found))),
+                             ::SizeofResource(file, found));
+  ::FreeLibrary(file);
+  for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", ">true/pm<",
+                           ">PerMonitorV2, PerMonitor<"})
+    EXPECT_NE(manifest.find(part), std::string::npos) << part;
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing
