@@ -122,8 +122,7 @@ std::array<long double, 16> TypicalLongDoubles() {
     const uint16_t signExponent = values[i].SignExponent();
     native[i] = 0;
     std::memcpy(&native[i], &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&native[i]) + sizeof significand, &signExponent,
-                sizeof signExponent);
+    std::memcpy(reinterpret_cast<unsigned char*>(&native[i]) + sizeof significand, &signExponent, sizeof signExponent);
   }
   return native;
 }
@@ -199,16 +198,15 @@ BENCHMARK(BM_Divide<TNativeExtended>)->Name("BM_HardwareDivide");
 }  // namespace Quorvane
 
 int main(int argc, char** argv) {
-  return Quorvane::Bench::RunWithRatios(
-      argc, argv,
-      {
-          {"BM_ElapsedWhileMeasuring", "BM_BareClockRead", "<= 1.25"},
-          {"BM_QueryPerformanceCounter", "BM_BareClockRead", ""},
-          {"BM_CountDifference", "BM_BareClockRead", ""},
-          {"BM_CountDifferenceToExtended", "BM_BareClockRead", ""},
-          {"BM_SnprintfLg15", "BM_ValueText", ">= 5"},
-          {"BM_ToCharsGeneral15", "BM_ValueText", ""},
-          {"BM_SoftMultiply", "BM_HardwareMultiply", ""},
-          {"BM_SoftDivide", "BM_HardwareDivide", ""},
-      });
+  return Quorvane::Bench::RunWithRatios(argc, argv,
+                                        {
+                                            {"BM_ElapsedWhileMeasuring", "BM_BareClockRead", "<= 1.25"},
+                                            {"BM_QueryPerformanceCounter", "BM_BareClockRead", ""},
+                                            {"BM_CountDifference", "BM_BareClockRead", ""},
+                                            {"BM_CountDifferenceToExtended", "BM_BareClockRead", ""},
+                                            {"BM_SnprintfLg15", "BM_ValueText", ">= 5"},
+                                            {"BM_ToCharsGeneral15", "BM_ValueText", ""},
+                                            {"BM_SoftMultiply", "BM_HardwareMultiply", ""},
+                                            {"BM_SoftDivide", "BM_HardwareDivide", ""},
+                                        });
 }

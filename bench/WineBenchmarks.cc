@@ -79,8 +79,7 @@ void AppendToLogOf(benchmark::State& state, int lines) {
   constexpr int Appends = 200;
   const std::string path = WindowsProgram("quorvane_memo_probe");
   for (auto _ : state) {
-    const std::optional<std::string> nanoseconds =
-        RunUnderWine(path, {std::to_string(lines), std::to_string(Appends)});
+    const std::optional<std::string> nanoseconds = RunUnderWine(path, {std::to_string(lines), std::to_string(Appends)});
     if (!nanoseconds) {
       state.SkipWithError("the probe failed");
       break;

@@ -96,8 +96,7 @@ class TNativeExtended {
 
   uint16_t SignExponent() const {
     uint16_t signExponent;
-    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&FValue) + sizeof(uint64_t),
-                sizeof signExponent);
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&FValue) + sizeof(uint64_t), sizeof signExponent);
     return signExponent;
   }
   uint64_t Significand() const {

@@ -40,8 +40,8 @@
 // the compiler lets us reach the x87 control word; QUORVANE_FORCE_SOFT_EXTENDED
 // (the CMake option QUORVANE_SOFT_EXTENDED) selects the emulation anyway so it
 // can be checked against the hardware on the same machine.
-#if !defined(QUORVANE_FORCE_SOFT_EXTENDED) && defined(QUORVANE_CPU_X86) && \
-    defined(QUORVANE_COMPILER_GNU_LIKE) && LDBL_MANT_DIG == 64
+#if !defined(QUORVANE_FORCE_SOFT_EXTENDED) && defined(QUORVANE_CPU_X86) && defined(QUORVANE_COMPILER_GNU_LIKE) && \
+    LDBL_MANT_DIG == 64
 #define QUORVANE_NATIVE_EXTENDED 1
 #endif
 

@@ -7,9 +7,9 @@
 // wait the slack is taken to its minimum, so that a wait of 100 ms
 // overshoots by the kernel's wake-up latency alone, and the slack the thread
 // had is put back afterwards. The other POSIX systems have no such setting.
+#include <time.h>
 #include <cerrno>
 #include <cstdint>
-#include <time.h>
 
 #include "platform/PlatformFlags.h"
 #include "platform/Sleep.h"

@@ -101,9 +101,7 @@ TSoftExtended NaNResult(TSoftExtended a, TSoftExtended b) {
 }
 
 // Whether High goes up by one when Low is rounded away, to nearest, ties to even.
-bool RoundsUp(TUint128 value) {
-  return value.Low > HalfOfLow || (value.Low == HalfOfLow && (value.High & 1) != 0);
-}
+bool RoundsUp(TUint128 value) { return value.Low > HalfOfLow || (value.Low == HalfOfLow && (value.High & 1) != 0); }
 
 // Rounds a result in the working form (top bit set) to the format. Below the
 // normal range the significand is first shifted to the denormal position, so
@@ -177,8 +175,8 @@ TSoftExtended operator/(TSoftExtended a, TSoftExtended b) {
   // otherwise, so that the first quotient word lies in [2^63, 2^64); a second
   // word gives the bits below it, and its remainder the sticky bit.
   const bool smaller = x.Significand < y.Significand;
-  const TUint128 dividend = smaller ? TUint128{x.Significand, 0}
-                                    : TUint128{x.Significand >> 1, x.Significand << (WideInteger::WordBits - 1)};
+  const TUint128 dividend =
+      smaller ? TUint128{x.Significand, 0} : TUint128{x.Significand >> 1, x.Significand << (WideInteger::WordBits - 1)};
   const WideInteger::TDivision first = WideInteger::Divide128By64(dividend, y.Significand);
   const WideInteger::TDivision second = WideInteger::Divide128By64(TUint128{first.Remainder, 0}, y.Significand);
   const TUint128 quotient{first.Quotient, second.Quotient | (second.Remainder != 0 ? 1u : 0u)};

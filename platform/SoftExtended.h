@@ -32,9 +32,7 @@ class TSoftExtended {
   constexpr uint64_t Significand() const { return FSignificand; }
 
   // The same value with the sign bit clear.
-  constexpr TSoftExtended Abs() const {
-    return FromBits(FSignExponent & ExtendedFormat::ExponentMask, FSignificand);
-  }
+  constexpr TSoftExtended Abs() const { return FromBits(FSignExponent & ExtendedFormat::ExponentMask, FSignificand); }
 
   friend TSoftExtended operator*(TSoftExtended a, TSoftExtended b);
   friend TSoftExtended operator/(TSoftExtended a, TSoftExtended b);

@@ -47,9 +47,7 @@ TDivision Divide128By64(TUint128 dividend, uint64_t divisor);
 
 __extension__ typedef unsigned __int128 TNativeUint128;
 
-constexpr TNativeUint128 ToNative(TUint128 value) {
-  return (TNativeUint128{value.High} << WordBits) | value.Low;
-}
+constexpr TNativeUint128 ToNative(TUint128 value) { return (TNativeUint128{value.High} << WordBits) | value.Low; }
 constexpr TUint128 FromNative(TNativeUint128 value) {
   return TUint128{static_cast<uint64_t>(value >> WordBits), static_cast<uint64_t>(value)};
 }

@@ -22,8 +22,8 @@ constexpr TPropertyInfo TimerProperties[] = {
 
 }  // namespace
 
-const TClassInfo TQuorvaneTimer::ClassInfo{"TQuorvaneTimer", &TComponent::ClassInfo,
-                                           &CreateComponent<TQuorvaneTimer>, TimerProperties};
+const TClassInfo TQuorvaneTimer::ClassInfo{"TQuorvaneTimer", &TComponent::ClassInfo, &CreateComponent<TQuorvaneTimer>,
+                                           TimerProperties};
 
 TQuorvaneTimer::TQuorvaneTimer(TComponent* owner) : TComponent(owner) {
   FElapsed = Extended();

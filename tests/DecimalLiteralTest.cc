@@ -14,7 +14,9 @@ Extended Quotient(int64_t dividend, int64_t divisor) {
   return Extended::FromInt64(dividend) / Extended::FromInt64(divisor);
 }
 
-bool SameBits(Extended a, Extended b) { return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand(); }
+bool SameBits(Extended a, Extended b) {
+  return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
 
 TEST(DecimalLiteralTest, ParsesToTheNearestValue) {
   const struct {
@@ -41,8 +43,8 @@ TEST(DecimalLiteralTest, ParsesToTheNearestValue) {
 }
 
 TEST(DecimalLiteralTest, RejectsWhatItCannotRoundOnce) {
-  for (const char* text : {"", "-", ".", "1.2.3", "1e", "1e+", "0x10", "1,5", " 1", "1 ", "12a",
-                           "9223372036854775808", "12345678901234567891", "1e28", "1e-28", "1e99999999"}) {
+  for (const char* text : {"", "-", ".", "1.2.3", "1e", "1e+", "0x10", "1,5", " 1", "1 ", "12a", "9223372036854775808",
+                           "12345678901234567891", "1e28", "1e-28", "1e99999999"}) {
     EXPECT_FALSE(ParseDecimalLiteral(text).has_value()) << '"' << text << '"';
   }
 }

@@ -61,131 +61,131 @@ constexpr TBoundaryCase Convert(const char* name, int64_t integer, TBits expecte
 // largest finite value.
 constexpr TBoundaryCase BoundaryCases[] = {
     // 1.5 * (1 + k ulp) = 1.5 + 1.5k ulp, exactly halfway for odd k.
-    Multiply("MultiplyTieRoundsUpToEven",
-             {0x3FFF, 0xC000000000000000}, {0x3FFF, 0x8000000000000001}, {0x3FFF, 0xC000000000000002}),
-    Multiply("MultiplyTieRoundsDownToEven",
-             {0x3FFF, 0xC000000000000000}, {0x3FFF, 0x8000000000000003}, {0x3FFF, 0xC000000000000004}),
+    Multiply("MultiplyTieRoundsUpToEven", {0x3FFF, 0xC000000000000000}, {0x3FFF, 0x8000000000000001},
+             {0x3FFF, 0xC000000000000002}),
+    Multiply("MultiplyTieRoundsDownToEven", {0x3FFF, 0xC000000000000000}, {0x3FFF, 0x8000000000000003},
+             {0x3FFF, 0xC000000000000004}),
     // A product just below 2 whose 64 leading bits are all ones and round up.
-    Multiply("MultiplyRoundingCarriesOutOfSignificand",
-             {0x3FFF, 0xA16363698B529B4A}, {0x3FFF, 0xCB09D0DE2A973667}, {0x4000, 0x8000000000000000}),
-    Multiply("MultiplyRoundingCarriesIntoOverflow",
-             {0x7FFE, 0xA16363698B529B4A}, {0x3FFF, 0xCB09D0DE2A973667}, {0x7FFF, 0x8000000000000000}),
-    Multiply("LargestFiniteTimesTwoOverflows",
-             {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0x4000, 0x8000000000000000}, {0x7FFF, 0x8000000000000000}),
-    Multiply("NegativeOverflowIsNegativeInfinity",
-             {0xFFFE, 0xFFFFFFFFFFFFFFFF}, {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0xFFFF, 0x8000000000000000}),
-    Multiply("LargestFiniteTimesJustBelowOneStaysFinite",
-             {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0x3FFE, 0xFFFFFFFFFFFFFFFF}, {0x7FFE, 0xFFFFFFFFFFFFFFFE}),
-    Divide("LargestFiniteOverHalfOverflows",
-           {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0x3FFE, 0x8000000000000000}, {0x7FFF, 0x8000000000000000}),
-    Divide("OneThirdRoundsUp",
-           {0x3FFF, 0x8000000000000000}, {0x4000, 0xC000000000000000}, {0x3FFD, 0xAAAAAAAAAAAAAAAB}),
-    Divide("SmallestNormalOverLargestFiniteUnderflowsToZero",
-           {0x0001, 0x8000000000000000}, {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0x0000, 0x0000000000000000}),
-    Divide("SmallestNormalHalvedIsDenormal",
-           {0x0001, 0x8000000000000000}, {0x4000, 0x8000000000000000}, {0x0000, 0x4000000000000000}),
-    Multiply("SmallestDenormalTimesOne",
-             {0x0000, 0x0000000000000001}, {0x3FFF, 0x8000000000000000}, {0x0000, 0x0000000000000001}),
-    Divide("SmallestDenormalHalvedTiesToZero",
-           {0x0000, 0x0000000000000001}, {0x4000, 0x8000000000000000}, {0x0000, 0x0000000000000000}),
-    Divide("ThreeSmallestDenormalsHalvedTieUp",
-           {0x0000, 0x0000000000000003}, {0x4000, 0x8000000000000000}, {0x0000, 0x0000000000000002}),
-    Multiply("SmallestDenormalTimesThreeQuartersRoundsUp",
-             {0x0000, 0x0000000000000001}, {0x3FFE, 0xC000000000000000}, {0x0000, 0x0000000000000001}),
+    Multiply("MultiplyRoundingCarriesOutOfSignificand", {0x3FFF, 0xA16363698B529B4A}, {0x3FFF, 0xCB09D0DE2A973667},
+             {0x4000, 0x8000000000000000}),
+    Multiply("MultiplyRoundingCarriesIntoOverflow", {0x7FFE, 0xA16363698B529B4A}, {0x3FFF, 0xCB09D0DE2A973667},
+             {0x7FFF, 0x8000000000000000}),
+    Multiply("LargestFiniteTimesTwoOverflows", {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0x4000, 0x8000000000000000},
+             {0x7FFF, 0x8000000000000000}),
+    Multiply("NegativeOverflowIsNegativeInfinity", {0xFFFE, 0xFFFFFFFFFFFFFFFF}, {0x7FFE, 0xFFFFFFFFFFFFFFFF},
+             {0xFFFF, 0x8000000000000000}),
+    Multiply("LargestFiniteTimesJustBelowOneStaysFinite", {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0x3FFE, 0xFFFFFFFFFFFFFFFF},
+             {0x7FFE, 0xFFFFFFFFFFFFFFFE}),
+    Divide("LargestFiniteOverHalfOverflows", {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0x3FFE, 0x8000000000000000},
+           {0x7FFF, 0x8000000000000000}),
+    Divide("OneThirdRoundsUp", {0x3FFF, 0x8000000000000000}, {0x4000, 0xC000000000000000},
+           {0x3FFD, 0xAAAAAAAAAAAAAAAB}),
+    Divide("SmallestNormalOverLargestFiniteUnderflowsToZero", {0x0001, 0x8000000000000000},
+           {0x7FFE, 0xFFFFFFFFFFFFFFFF}, {0x0000, 0x0000000000000000}),
+    Divide("SmallestNormalHalvedIsDenormal", {0x0001, 0x8000000000000000}, {0x4000, 0x8000000000000000},
+           {0x0000, 0x4000000000000000}),
+    Multiply("SmallestDenormalTimesOne", {0x0000, 0x0000000000000001}, {0x3FFF, 0x8000000000000000},
+             {0x0000, 0x0000000000000001}),
+    Divide("SmallestDenormalHalvedTiesToZero", {0x0000, 0x0000000000000001}, {0x4000, 0x8000000000000000},
+           {0x0000, 0x0000000000000000}),
+    Divide("ThreeSmallestDenormalsHalvedTieUp", {0x0000, 0x0000000000000003}, {0x4000, 0x8000000000000000},
+           {0x0000, 0x0000000000000002}),
+    Multiply("SmallestDenormalTimesThreeQuartersRoundsUp", {0x0000, 0x0000000000000001}, {0x3FFE, 0xC000000000000000},
+             {0x0000, 0x0000000000000001}),
     // Exact quotients only tie where the denormal has fewer bits to keep.
-    Divide("DenormalQuotientTieRoundsDownToEven",
-           {0x0001, 0x8000000000000001}, {0x4000, 0x8000000000000000}, {0x0000, 0x4000000000000000}),
-    Divide("DenormalQuotientTieRoundsUpToEven",
-           {0x0001, 0x8000000000000003}, {0x4000, 0x8000000000000000}, {0x0000, 0x4000000000000002}),
-    Multiply("DenormalTieRoundsUpToSmallestNormal",
-             {0x0001, 0x8000000000000000}, {0x3FFE, 0xFFFFFFFFFFFFFFFF}, {0x0001, 0x8000000000000000}),
-    Multiply("LargestDenormalRoundsUpToSmallestNormal",
-             {0x0000, 0x7FFFFFFFFFFFFFFF}, {0x3FFF, 0x8000000000000001}, {0x0001, 0x8000000000000000}),
-    Divide("InexactDenormalQuotient",
-           {0x8005, 0x9999999999999999}, {0x4005, 0xF0F0F0F0F0F0F0F1}, {0x8000, 0x1466666666666666}),
-    Multiply("ProductOfDenormalsUnderflowsToNegativeZero",
-             {0x0000, 0x4000000000000000}, {0x8000, 0x4000000000000000}, {0x8000, 0x0000000000000000}),
-    Multiply("DenormalTimesLargeIsNormal",
-             {0x0000, 0x0000000000000003}, {0x7FFE, 0x8000000000000000}, {0x3FC2, 0xC000000000000000}),
-    Divide("DenormalOverDenormalIsNormal",
-           {0x0000, 0x0000000000000003}, {0x0000, 0x0000000000000001}, {0x4000, 0xC000000000000000}),
+    Divide("DenormalQuotientTieRoundsDownToEven", {0x0001, 0x8000000000000001}, {0x4000, 0x8000000000000000},
+           {0x0000, 0x4000000000000000}),
+    Divide("DenormalQuotientTieRoundsUpToEven", {0x0001, 0x8000000000000003}, {0x4000, 0x8000000000000000},
+           {0x0000, 0x4000000000000002}),
+    Multiply("DenormalTieRoundsUpToSmallestNormal", {0x0001, 0x8000000000000000}, {0x3FFE, 0xFFFFFFFFFFFFFFFF},
+             {0x0001, 0x8000000000000000}),
+    Multiply("LargestDenormalRoundsUpToSmallestNormal", {0x0000, 0x7FFFFFFFFFFFFFFF}, {0x3FFF, 0x8000000000000001},
+             {0x0001, 0x8000000000000000}),
+    Divide("InexactDenormalQuotient", {0x8005, 0x9999999999999999}, {0x4005, 0xF0F0F0F0F0F0F0F1},
+           {0x8000, 0x1466666666666666}),
+    Multiply("ProductOfDenormalsUnderflowsToNegativeZero", {0x0000, 0x4000000000000000}, {0x8000, 0x4000000000000000},
+             {0x8000, 0x0000000000000000}),
+    Multiply("DenormalTimesLargeIsNormal", {0x0000, 0x0000000000000003}, {0x7FFE, 0x8000000000000000},
+             {0x3FC2, 0xC000000000000000}),
+    Divide("DenormalOverDenormalIsNormal", {0x0000, 0x0000000000000003}, {0x0000, 0x0000000000000001},
+           {0x4000, 0xC000000000000000}),
     // Exponent field 0 with the integer bit set counts as if the field were 1.
-    Multiply("PseudoDenormalOperandActsAsNormal",
-             {0x0000, 0x8000000000000000}, {0x3FFF, 0x8000000000000000}, {0x0001, 0x8000000000000000}),
-    Multiply("NegativeZeroTimesPositive",
-             {0x8000, 0x0000000000000000}, {0x4001, 0xA000000000000000}, {0x8000, 0x0000000000000000}),
-    Multiply("NegativeZeroTimesNegativeZero",
-             {0x8000, 0x0000000000000000}, {0x8000, 0x0000000000000000}, {0x0000, 0x0000000000000000}),
-    Divide("PositiveZeroOverNegative",
-           {0x0000, 0x0000000000000000}, {0xC000, 0xC000000000000000}, {0x8000, 0x0000000000000000}),
-    Divide("NegativeOverInfinityIsNegativeZero",
-           {0xC001, 0xA000000000000000}, {0x7FFF, 0x8000000000000000}, {0x8000, 0x0000000000000000}),
-    Multiply("UnderflowKeepsSign",
-             {0x8001, 0x8000000000000000}, {0x0001, 0x8000000000000000}, {0x8000, 0x0000000000000000}),
-    Multiply("InfinityTimesNegative",
-             {0x7FFF, 0x8000000000000000}, {0xC000, 0x8000000000000000}, {0xFFFF, 0x8000000000000000}),
-    Multiply("InfinityTimesDenormal",
-             {0x7FFF, 0x8000000000000000}, {0x0000, 0x0000000000000001}, {0x7FFF, 0x8000000000000000}),
-    Divide("NegativeInfinityOverPositiveZero",
-           {0xFFFF, 0x8000000000000000}, {0x0000, 0x0000000000000000}, {0xFFFF, 0x8000000000000000}),
-    Divide("FiniteOverNegativeZero",
-           {0x4001, 0xA000000000000000}, {0x8000, 0x0000000000000000}, {0xFFFF, 0x8000000000000000}),
-    Divide("InfinityOverFinite",
-           {0x7FFF, 0x8000000000000000}, {0x4000, 0x8000000000000000}, {0x7FFF, 0x8000000000000000}),
-    Multiply("InfinityTimesZeroIsNaN",
-             {0x7FFF, 0x8000000000000000}, {0x0000, 0x0000000000000000}, {0xFFFF, 0xC000000000000000}),
-    Multiply("ZeroTimesInfinityIsNaN",
-             {0x8000, 0x0000000000000000}, {0x7FFF, 0x8000000000000000}, {0xFFFF, 0xC000000000000000}),
-    Divide("ZeroOverZeroIsNaN",
-           {0x0000, 0x0000000000000000}, {0x0000, 0x0000000000000000}, {0xFFFF, 0xC000000000000000}),
-    Divide("InfinityOverInfinityIsNaN",
-           {0x7FFF, 0x8000000000000000}, {0xFFFF, 0x8000000000000000}, {0xFFFF, 0xC000000000000000}),
-    Multiply("UnnormalOperandIsNaN",
-             {0x3FFF, 0x4000000000000000}, {0x3FFF, 0x8000000000000000}, {0xFFFF, 0xC000000000000000}),
-    Divide("PseudoInfinityOperandIsNaN",
-           {0x3FFF, 0x8000000000000000}, {0x7FFF, 0x0000000000000000}, {0xFFFF, 0xC000000000000000}),
-    Multiply("QuietNaNOperandIsNaN",
-             {0x7FFF, 0xC000000000000000}, {0x3FFF, 0x8000000000000000}, {0x7FFF, 0xC000000000000000}),
-    Divide("SignalingNaNOperandIsNaN",
-           {0x3FFF, 0x8000000000000000}, {0x7FFF, 0x8000000000000001}, {0x7FFF, 0xC000000000000001}),
+    Multiply("PseudoDenormalOperandActsAsNormal", {0x0000, 0x8000000000000000}, {0x3FFF, 0x8000000000000000},
+             {0x0001, 0x8000000000000000}),
+    Multiply("NegativeZeroTimesPositive", {0x8000, 0x0000000000000000}, {0x4001, 0xA000000000000000},
+             {0x8000, 0x0000000000000000}),
+    Multiply("NegativeZeroTimesNegativeZero", {0x8000, 0x0000000000000000}, {0x8000, 0x0000000000000000},
+             {0x0000, 0x0000000000000000}),
+    Divide("PositiveZeroOverNegative", {0x0000, 0x0000000000000000}, {0xC000, 0xC000000000000000},
+           {0x8000, 0x0000000000000000}),
+    Divide("NegativeOverInfinityIsNegativeZero", {0xC001, 0xA000000000000000}, {0x7FFF, 0x8000000000000000},
+           {0x8000, 0x0000000000000000}),
+    Multiply("UnderflowKeepsSign", {0x8001, 0x8000000000000000}, {0x0001, 0x8000000000000000},
+             {0x8000, 0x0000000000000000}),
+    Multiply("InfinityTimesNegative", {0x7FFF, 0x8000000000000000}, {0xC000, 0x8000000000000000},
+             {0xFFFF, 0x8000000000000000}),
+    Multiply("InfinityTimesDenormal", {0x7FFF, 0x8000000000000000}, {0x0000, 0x0000000000000001},
+             {0x7FFF, 0x8000000000000000}),
+    Divide("NegativeInfinityOverPositiveZero", {0xFFFF, 0x8000000000000000}, {0x0000, 0x0000000000000000},
+           {0xFFFF, 0x8000000000000000}),
+    Divide("FiniteOverNegativeZero", {0x4001, 0xA000000000000000}, {0x8000, 0x0000000000000000},
+           {0xFFFF, 0x8000000000000000}),
+    Divide("InfinityOverFinite", {0x7FFF, 0x8000000000000000}, {0x4000, 0x8000000000000000},
+           {0x7FFF, 0x8000000000000000}),
+    Multiply("InfinityTimesZeroIsNaN", {0x7FFF, 0x8000000000000000}, {0x0000, 0x0000000000000000},
+             {0xFFFF, 0xC000000000000000}),
+    Multiply("ZeroTimesInfinityIsNaN", {0x8000, 0x0000000000000000}, {0x7FFF, 0x8000000000000000},
+             {0xFFFF, 0xC000000000000000}),
+    Divide("ZeroOverZeroIsNaN", {0x0000, 0x0000000000000000}, {0x0000, 0x0000000000000000},
+           {0xFFFF, 0xC000000000000000}),
+    Divide("InfinityOverInfinityIsNaN", {0x7FFF, 0x8000000000000000}, {0xFFFF, 0x8000000000000000},
+           {0xFFFF, 0xC000000000000000}),
+    Multiply("UnnormalOperandIsNaN", {0x3FFF, 0x4000000000000000}, {0x3FFF, 0x8000000000000000},
+             {0xFFFF, 0xC000000000000000}),
+    Divide("PseudoInfinityOperandIsNaN", {0x3FFF, 0x8000000000000000}, {0x7FFF, 0x0000000000000000},
+           {0xFFFF, 0xC000000000000000}),
+    Multiply("QuietNaNOperandIsNaN", {0x7FFF, 0xC000000000000000}, {0x3FFF, 0x8000000000000000},
+             {0x7FFF, 0xC000000000000000}),
+    Divide("SignalingNaNOperandIsNaN", {0x3FFF, 0x8000000000000000}, {0x7FFF, 0x8000000000000001},
+           {0x7FFF, 0xC000000000000001}),
     // Which NaN comes out: an invalid operand gives the default NaN even
     // beside a NaN; of two NaNs the larger significand wins, compared before
     // quietening, and of two equal ones the positive; the NaN comes out quiet.
-    Multiply("NaNTimesZeroPassesTheNaNOn",
-             {0x7FFF, 0xC000000000000003}, {0x0000, 0x0000000000000000}, {0x7FFF, 0xC000000000000003}),
-    Divide("InfinityOverNaNPassesTheNaNOn",
-           {0x7FFF, 0x8000000000000000}, {0xFFFF, 0xC000000000000005}, {0xFFFF, 0xC000000000000005}),
-    Multiply("PseudoDenormalBesideSignallingNaNIsValid",
-             {0x0000, 0x8000000000000000}, {0xFFFF, 0x8000000000000009}, {0xFFFF, 0xC000000000000009}),
-    Multiply("LargerSecondSignificandWins",
-             {0x7FFF, 0xC000000000000001}, {0xFFFF, 0xC000000000000002}, {0xFFFF, 0xC000000000000002}),
-    Divide("LargerFirstSignificandWins",
-           {0xFFFF, 0xC000000000000002}, {0x7FFF, 0xC000000000000001}, {0xFFFF, 0xC000000000000002}),
-    Multiply("LargerOfTwoSignallingNaNsWinsQuietened",
-             {0x7FFF, 0x8000000000000003}, {0xFFFF, 0x8000000000000005}, {0xFFFF, 0xC000000000000005}),
+    Multiply("NaNTimesZeroPassesTheNaNOn", {0x7FFF, 0xC000000000000003}, {0x0000, 0x0000000000000000},
+             {0x7FFF, 0xC000000000000003}),
+    Divide("InfinityOverNaNPassesTheNaNOn", {0x7FFF, 0x8000000000000000}, {0xFFFF, 0xC000000000000005},
+           {0xFFFF, 0xC000000000000005}),
+    Multiply("PseudoDenormalBesideSignallingNaNIsValid", {0x0000, 0x8000000000000000}, {0xFFFF, 0x8000000000000009},
+             {0xFFFF, 0xC000000000000009}),
+    Multiply("LargerSecondSignificandWins", {0x7FFF, 0xC000000000000001}, {0xFFFF, 0xC000000000000002},
+             {0xFFFF, 0xC000000000000002}),
+    Divide("LargerFirstSignificandWins", {0xFFFF, 0xC000000000000002}, {0x7FFF, 0xC000000000000001},
+           {0xFFFF, 0xC000000000000002}),
+    Multiply("LargerOfTwoSignallingNaNsWinsQuietened", {0x7FFF, 0x8000000000000003}, {0xFFFF, 0x8000000000000005},
+             {0xFFFF, 0xC000000000000005}),
     // Quietened, the signalling NaN's significand would be the larger.
-    Divide("QuietNaNBeatsSignallingOneWithLargerPayload",
-           {0x7FFF, 0xBFFFFFFFFFFFFFFF}, {0xFFFF, 0xC000000000000000}, {0xFFFF, 0xC000000000000000}),
+    Divide("QuietNaNBeatsSignallingOneWithLargerPayload", {0x7FFF, 0xBFFFFFFFFFFFFFFF}, {0xFFFF, 0xC000000000000000},
+           {0xFFFF, 0xC000000000000000}),
     // Quietened, the two would be equal and the positive one would win.
-    Multiply("QuietNaNBeatsSignallingOneWithEqualPayload",
-             {0x7FFF, 0x8000000000000001}, {0xFFFF, 0xC000000000000001}, {0xFFFF, 0xC000000000000001}),
-    Multiply("EqualSignificandsPositiveSecondWins",
-             {0xFFFF, 0xC000000000000007}, {0x7FFF, 0xC000000000000007}, {0x7FFF, 0xC000000000000007}),
-    Divide("EqualSignificandsPositiveFirstWins",
-           {0x7FFF, 0xC000000000000007}, {0xFFFF, 0xC000000000000007}, {0x7FFF, 0xC000000000000007}),
-    Multiply("UnnormalBesideNaNGivesDefaultNaN",
-             {0x7FFF, 0xC000000000000001}, {0x3FFF, 0x4000000000000000}, {0xFFFF, 0xC000000000000000}),
-    Divide("PseudoNaNBesideNaNGivesDefaultNaN",
-           {0x7FFF, 0x4000000000000001}, {0x7FFF, 0xC000000000000005}, {0xFFFF, 0xC000000000000000}),
-    Multiply("NaNBesidePseudoInfinityGivesDefaultNaN",
-             {0x7FFF, 0xFFFFFFFFFFFFFFFF}, {0x7FFF, 0x0000000000000000}, {0xFFFF, 0xC000000000000000}),
+    Multiply("QuietNaNBeatsSignallingOneWithEqualPayload", {0x7FFF, 0x8000000000000001}, {0xFFFF, 0xC000000000000001},
+             {0xFFFF, 0xC000000000000001}),
+    Multiply("EqualSignificandsPositiveSecondWins", {0xFFFF, 0xC000000000000007}, {0x7FFF, 0xC000000000000007},
+             {0x7FFF, 0xC000000000000007}),
+    Divide("EqualSignificandsPositiveFirstWins", {0x7FFF, 0xC000000000000007}, {0xFFFF, 0xC000000000000007},
+           {0x7FFF, 0xC000000000000007}),
+    Multiply("UnnormalBesideNaNGivesDefaultNaN", {0x7FFF, 0xC000000000000001}, {0x3FFF, 0x4000000000000000},
+             {0xFFFF, 0xC000000000000000}),
+    Divide("PseudoNaNBesideNaNGivesDefaultNaN", {0x7FFF, 0x4000000000000001}, {0x7FFF, 0xC000000000000005},
+           {0xFFFF, 0xC000000000000000}),
+    Multiply("NaNBesidePseudoInfinityGivesDefaultNaN", {0x7FFF, 0xFFFFFFFFFFFFFFFF}, {0x7FFF, 0x0000000000000000},
+             {0xFFFF, 0xC000000000000000}),
     // The tick: 1000 divided by the counter frequency.
-    Divide("TickAt1193180CountsPerSecond",
-           {0x4008, 0xFA00000000000000}, {0x4013, 0x91A6E00000000000}, {0x3FF4, 0xDBB3B47E9ED43E7F}),
-    Divide("TickAt1000570CountsPerSecond",
-           {0x4008, 0xFA00000000000000}, {0x4012, 0xF447A00000000000}, {0x3FF5, 0x82FF511E5A1B51F3}),
-    Divide("TickAt10000000CountsPerSecond",
-           {0x4008, 0xFA00000000000000}, {0x4016, 0x9896800000000000}, {0x3FF1, 0xD1B71758E219652C}),
+    Divide("TickAt1193180CountsPerSecond", {0x4008, 0xFA00000000000000}, {0x4013, 0x91A6E00000000000},
+           {0x3FF4, 0xDBB3B47E9ED43E7F}),
+    Divide("TickAt1000570CountsPerSecond", {0x4008, 0xFA00000000000000}, {0x4012, 0xF447A00000000000},
+           {0x3FF5, 0x82FF511E5A1B51F3}),
+    Divide("TickAt10000000CountsPerSecond", {0x4008, 0xFA00000000000000}, {0x4016, 0x9896800000000000},
+           {0x3FF1, 0xD1B71758E219652C}),
     Round("RoundHalfTiesToZero", {0x3FFE, 0x8000000000000000}, 0),
     Round("RoundOneAndAHalfTiesToTwo", {0x3FFF, 0xC000000000000000}, 2),
     Round("RoundTwoAndAHalfTiesToTwo", {0x4000, 0xA000000000000000}, 2),
@@ -224,9 +224,8 @@ constexpr TBoundaryCase BoundaryCases[] = {
 TEST(SoftExtendedTest, BoundaryCasesGiveTheTabledBits) {
   for (const TBoundaryCase& row : BoundaryCases) {
     const TBits result = Evaluate<TSoftExtended>(row.Operands);
-    EXPECT_TRUE(result == row.Expected)
-        << row.Name << ": " << Describe(row.Operands) << " gave " << Hex(result) << ", tabled "
-        << Hex(row.Expected);
+    EXPECT_TRUE(result == row.Expected) << row.Name << ": " << Describe(row.Operands) << " gave " << Hex(result)
+                                        << ", tabled " << Hex(row.Expected);
   }
 }
 
@@ -235,9 +234,8 @@ TEST(SoftExtendedTest, BoundaryCasesGiveTheTabledBits) {
 TEST(SoftExtendedTest, HardwareGivesTheTabledBits) {
   for (const TBoundaryCase& row : BoundaryCases) {
     const TBits hardware = Evaluate<TNativeExtended>(row.Operands);
-    EXPECT_TRUE(hardware == row.Expected)
-        << row.Name << ": " << Describe(row.Operands) << " gave " << Hex(hardware) << " on the hardware, tabled "
-        << Hex(row.Expected);
+    EXPECT_TRUE(hardware == row.Expected) << row.Name << ": " << Describe(row.Operands) << " gave " << Hex(hardware)
+                                          << " on the hardware, tabled " << Hex(row.Expected);
   }
 }
 
@@ -257,14 +255,10 @@ class TOperandSource {
   TOperands Draw(TOperation operation) {
     switch (operation) {
       case TOperation::Multiply:
-      case TOperation::Divide:
-        return Pair(operation);
-      case TOperation::RoundToInt64:
-        return TOperands{operation, Below(2) == 0 ? Operand() : NearOne(), TBits{}, 0};
-      case TOperation::Abs:
-        return TOperands{operation, Operand(), TBits{}, 0};
-      case TOperation::FromInt64:
-        return TOperands{operation, TBits{}, TBits{}, Integer()};
+      case TOperation::Divide: return Pair(operation);
+      case TOperation::RoundToInt64: return TOperands{operation, Below(2) == 0 ? Operand() : NearOne(), TBits{}, 0};
+      case TOperation::Abs: return TOperands{operation, Operand(), TBits{}, 0};
+      case TOperation::FromInt64: return TOperands{operation, TBits{}, TBits{}, Integer()};
     }
     return TOperands{};
   }
@@ -311,24 +305,18 @@ class TOperandSource {
     switch (Below(8)) {
       case 0:  // a power of two, which scales the other operand exactly
         return IntegerBit;
-      case 1:
-        return IntegerBit | (bits & ~(~uint64_t{0} >> Below(SignificandBits)));
-      case 2:
-        return ~(bits >> (1 + Below(SignificandBits - 1)));
-      default:
-        return IntegerBit | bits;
+      case 1: return IntegerBit | (bits & ~(~uint64_t{0} >> Below(SignificandBits)));
+      case 2: return ~(bits >> (1 + Below(SignificandBits - 1)));
+      default: return IntegerBit | bits;
     }
   }
 
   int Field() {
     switch (Below(10)) {
       case 0:
-      case 1:
-        return static_cast<int>(Below(SignificandBits + 8));
-      case 2:
-        return ExponentMask - static_cast<int>(Below(SignificandBits + 8));
-      default:
-        return static_cast<int>(Below(ExponentMask + 1));
+      case 1: return static_cast<int>(Below(SignificandBits + 8));
+      case 2: return ExponentMask - static_cast<int>(Below(SignificandBits + 8));
+      default: return static_cast<int>(Below(ExponentMask + 1));
     }
   }
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/ExtendedFormat.h"
-#include "text/DecimalSeparator.h"
 #include "platform/PowersOfTen.h"
+#include "text/DecimalSeparator.h"
 
 namespace Quorvane {
 

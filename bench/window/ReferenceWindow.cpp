@@ -43,9 +43,10 @@ int main() {
   const struct {
     const char* Caption;
     int Left, Top;
-  } buttons[] = {{"&Start", 56, 120}, {"Sto&p", 144, 120}, {"&Lap", 232, 120},
+  } buttons[] = {{"&Start", 56, 120}, {"Sto&p", 144, 120},  {"&Lap", 232, 120},
                  {"&Test", 56, 152},  {"&Clear", 144, 152}, {"E&xit", 232, 152}};
-  for (const auto& row : buttons) (new QPushButton(QString::fromLatin1(row.Caption), &window))->setGeometry(row.Left, row.Top, 75, 25);
+  for (const auto& row : buttons)
+    (new QPushButton(QString::fromLatin1(row.Caption), &window))->setGeometry(row.Left, row.Top, 75, 25);
 
   auto* memo = new QPlainTextEdit(&window);
   QFont memoFont(QStringLiteral("Courier New"));

@@ -52,11 +52,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     HeldMessages->push_back({type, context.category != nullptr ? context.category : "", text});
     return;
   }
-  const std::string line =
-      SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, OpeningStartCommand, std::getenv("DISPLAY"),
-                                                           std::getenv("WAYLAND_DISPLAY"))
-                      : std::string(OpeningProgram) +
-                            ": cannot start the window system: " + text.section(QLatin1Char('\n'), 0, 0).toStdString();
+  const std::string line = SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, OpeningStartCommand,
+                                                              std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
+                                           : std::string(OpeningProgram) + ": cannot start the window system: " +
+                                                 text.section(QLatin1Char('\n'), 0, 0).toStdString();
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);  // instead of Qt's abort() after a fatal message

@@ -30,8 +30,8 @@ bool SetName(HWND control, std::string_view name) {
   if (services == nullptr) return false;
   // Every text of the system is 8-bit printable ASCII: each byte is its character.
   const std::wstring wide(name.begin(), name.end());
-  return SUCCEEDED(services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                            PROPID_ACC_NAME, wide.c_str()));
+  return SUCCEEDED(
+      services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, wide.c_str()));
 }
 
 }  // namespace Quorvane::Win32Accessibility

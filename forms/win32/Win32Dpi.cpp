@@ -14,7 +14,8 @@ F User32Function(const char* name) {
 }
 
 const TGetDpiForWindow GetDpiForWindowOrNull = User32Function<TGetDpiForWindow>("GetDpiForWindow");
-const TAdjustWindowRectExForDpi AdjustForDpiOrNull = User32Function<TAdjustWindowRectExForDpi>("AdjustWindowRectExForDpi");
+const TAdjustWindowRectExForDpi AdjustForDpiOrNull =
+    User32Function<TAdjustWindowRectExForDpi>("AdjustWindowRectExForDpi");
 
 int SystemDpi() {
   const HDC screen = ::GetDC(nullptr);

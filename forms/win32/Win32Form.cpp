@@ -35,8 +35,8 @@ class TWin32FormPeer final : public TFormPeer {
  public:
   explicit TWin32FormPeer(TFormEvents& events) : FEvents(events) {
     RegisterFormClass();
-    FHandle = ::CreateWindowExA(0, FormClassName, "", FrameStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                                nullptr, ::GetModuleHandleA(nullptr), this);
+    FHandle = ::CreateWindowExA(0, FormClassName, "", FrameStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
+                                ::GetModuleHandleA(nullptr), this);
     FDpi = Win32Dpi::Of(FHandle);
   }
 
@@ -161,7 +161,8 @@ class TWin32FormPeer final : public TFormPeer {
       ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
     }
     auto* peer = reinterpret_cast<TWin32FormPeer*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-    return peer != nullptr ? peer->HandleMessage(message, wParam, lParam) : ::DefWindowProcA(window, message, wParam, lParam);
+    return peer != nullptr ? peer->HandleMessage(message, wParam, lParam)
+                           : ::DefWindowProcA(window, message, wParam, lParam);
   }
 
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

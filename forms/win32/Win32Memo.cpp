@@ -61,7 +61,8 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
     // EM_GETLINE reads the buffer's size from its first WORD and writes no NUL.
     std::vector<char> buffer(std::max<std::size_t>(length, sizeof(WORD)) + 1, '\0');
     *reinterpret_cast<WORD*>(buffer.data()) = static_cast<WORD>(std::min<std::size_t>(buffer.size(), 0xFFFF));
-    const auto copied = ::SendMessageA(FHandle, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+    const auto copied =
+        ::SendMessageA(FHandle, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
     return std::string(buffer.data(), static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
   }
 

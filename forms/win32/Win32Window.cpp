@@ -1,6 +1,5 @@
 #include "forms/win32/Win32Window.h"
 
-
 #include "forms/Control.h"
 #include "forms/Form.h"
 

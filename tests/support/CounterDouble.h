@@ -17,7 +17,8 @@ class TCounterDouble final : public Platform::ICounter {
   // A counter running at frequency counts per second, reading 0 first.
   explicit TCounterDouble(int64_t frequency);
   // No counter: the frequency query fails, leaving leftInFrequency.
-  static constexpr struct TMissing {} Missing{};
+  static constexpr struct TMissing {
+  } Missing{};
   TCounterDouble(TMissing, int64_t leftInFrequency = 0);
 
   // The next readings, in order, before the clock takes over again.

@@ -49,9 +49,7 @@ class TBigInteger {
     FLimbs = std::move(product);
   }
 
-  int DigitCount() const {
-    return static_cast<int>(std::to_string(FLimbs.back()).size() + 9 * (FLimbs.size() - 1));
-  }
+  int DigitCount() const { return static_cast<int>(std::to_string(FLimbs.back()).size() + 9 * (FLimbs.size() - 1)); }
 
   // The decimal digits, or only the leading ones.
   std::string Decimal(std::size_t limit = std::string::npos) const {
@@ -146,7 +144,7 @@ std::vector<TExactDecimal> PowersOfTwo(int lowest, int highest, std::size_t lead
   TBigInteger twos(1);
   for (int b = 0; b <= highest; ++b, twos.MultiplyBy(2)) store(b, twos, 0);
   TBigInteger fives(5);
-  for (int n = 1; -n >= lowest; ++n, fives.MultiplyBy(5)) store(-n, fives, -n);
+  for (int n = 1; - n >= lowest; ++n, fives.MultiplyBy(5)) store(-n, fives, -n);
   return powers;
 }
 

@@ -2,8 +2,8 @@
 // arithmetic: the reference the value text's rounding is checked against.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -207,7 +207,8 @@ TEST_F(CommandsTest, AccessKeysReachTheirCommands) {
     char Key;
     std::size_t Lines;
     const char* Last;
-  } steps[] = {{'s', 1, "Started"}, {'l', 2, "Lap: "}, {'p', 3, "Stopped: "}, {'t', 15, "Test End: "}, {'c', 0, nullptr}};
+  } steps[] = {
+      {'s', 1, "Started"}, {'l', 2, "Lap: "}, {'p', 3, "Stopped: "}, {'t', 15, "Test End: "}, {'c', 0, nullptr}};
   for (const auto& step : steps) {
     TypeAccessKey(step.Key);
     // A shortcut clicks its button a moment later, as the mouse would.

@@ -21,9 +21,8 @@ HFONT Font(const char* face, int height, int weight) {
 
 HWND Child(HWND window, const char* className, const char* text, DWORD style, RECT place, HFONT font, int id) {
   const HWND child = ::CreateWindowExA(style & ES_MULTILINE ? WS_EX_CLIENTEDGE : 0, className, text,
-                                       WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.right,
-                                       place.bottom, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                       nullptr, nullptr);
+                                       WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.right, place.bottom,
+                                       window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
   ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return child;
 }
@@ -70,15 +69,14 @@ int main() {
   const struct {
     const char* Caption;
     int Left, Top;
-  } buttons[] = {{"&Start", 56, 120}, {"Sto&p", 144, 120}, {"&Lap", 232, 120},
+  } buttons[] = {{"&Start", 56, 120}, {"Sto&p", 144, 120},  {"&Lap", 232, 120},
                  {"&Test", 56, 152},  {"&Clear", 144, 152}, {"E&xit", 232, 152}};
   int id = 110;
   for (const auto& button : buttons)
-    Child(window, "BUTTON", button.Caption, BS_PUSHBUTTON | WS_TABSTOP, {button.Left, button.Top, 75, 25}, arial,
-          ++id);
-  const HWND memo = Child(window, "EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
-                                                 WS_VSCROLL | WS_TABSTOP,
-                          {40, 184, 273, 128}, Font("Courier New", -12, FW_NORMAL), 120);
+    Child(window, "BUTTON", button.Caption, BS_PUSHBUTTON | WS_TABSTOP, {button.Left, button.Top, 75, 25}, arial, ++id);
+  const HWND memo =
+      Child(window, "EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+            {40, 184, 273, 128}, Font("Courier New", -12, FW_NORMAL), 120);
   ::SendMessageA(memo, EM_SETLIMITTEXT, 0, 0);
   const HWND bar = Child(window, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN,
                          {0, 314, 352, 19}, nullptr, 121);

@@ -156,8 +156,7 @@ TEST(ProgramTest, ClicksAndKeysReachTheCommandsAndExitEndsWithStatusZero) {
   EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return text.rfind("Started\r\nLap: ", 0) == 0; }))
       << TextOf(log);
   TypeAltWith('P');
-  EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return Contains(text, "\r\nStopped: "); }))
-      << TextOf(log);
+  EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return Contains(text, "\r\nStopped: "); })) << TextOf(log);
   MouseClick(program.Child("Button", "&Clear"));
   EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return text.empty(); })) << TextOf(log);
 
@@ -182,8 +181,8 @@ TEST(ProgramTest, ManifestAsksForCommonControls6AndPerMonitorDpi) {
   const std::string manifest(static_cast<const char*>(::LockResource(::LoadResource(file, found))),
                              ::SizeofResource(file, found));
   ::FreeLibrary(file);
-  for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", ">true/pm<",
-                           ">PerMonitorV2, PerMonitor<"})
+  for (const char* part :
+       {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", ">true/pm<", ">PerMonitorV2, PerMonitor<"})
     EXPECT_NE(manifest.find(part), std::string::npos) << part;
 }
 

@@ -35,8 +35,8 @@ std::string UserDecimalSymbolInRegistry() {
 void ChangeUserDecimalSymbol(const char* symbol) {
   ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol);
   DWORD_PTR unused = 0;
-  ::SendMessageTimeoutA(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("intl"), SMTO_ABORTIFHUNG,
-                        5000, &unused);
+  ::SendMessageTimeoutA(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("intl"), SMTO_ABORTIFHUNG, 5000,
+                        &unused);
   ProcessMessages();
 }
 

@@ -149,15 +149,15 @@ TEST_F(Win32MainWindowTest, WindowHasItsStoredSettings) {
 
 TEST_F(Win32MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   const std::map<std::string, TPlace> places = {
-      {"btnStart", {56, 120, 75, 25}}, {"btnStop", {144, 120, 75, 25}},  {"btnLap", {232, 120, 75, 25}},
-      {"btnTest", {56, 152, 75, 25}},  {"btnClear", {144, 152, 75, 25}}, {"btnExit", {232, 152, 75, 25}},
+      {"btnStart", {56, 120, 75, 25}}, {"btnStop", {144, 120, 75, 25}},   {"btnLap", {232, 120, 75, 25}},
+      {"btnTest", {56, 152, 75, 25}},  {"btnClear", {144, 152, 75, 25}},  {"btnExit", {232, 152, 75, 25}},
       {"Memo1", {40, 184, 273, 128}},  {"StatusBar1", {0, 314, 352, 19}},
   };
   for (const auto& [name, place] : places) EXPECT_EQ(PlaceOf(Control(name)), place) << name;
 
   // Each label takes the size of its text in its font, from its stored place.
-  const std::map<std::string, POINT> labels = {{"Label1", {32, 40}}, {"Label2", {32, 64}}, {"Label3", {32, 88}},
-                                               {"Label4", {16, 8}}};
+  const std::map<std::string, POINT> labels = {
+      {"Label1", {32, 40}}, {"Label2", {32, 64}}, {"Label3", {32, 88}}, {"Label4", {16, 8}}};
   for (const auto& [name, corner] : labels) {
     const HWND label = Control(name);
     const SIZE text = TextExtent(label, WindowText(label));
@@ -192,9 +192,8 @@ TEST_F(Win32MainWindowTest, TextsFontsAndAccessKeysAreTheStoredOnes) {
   for (const char* name : {"Label1", "Label4"})
     EXPECT_NE(::GetWindowLongA(Control(name), GWL_STYLE) & SS_NOPREFIX, 0) << name;
   const std::map<std::string, std::string> accessibleNames = {
-      {"btnStart", "Start"}, {"btnStop", "Stop"},         {"btnLap", "Lap"},         {"btnTest", "Test"},
-      {"btnClear", "Clear"}, {"btnExit", "Exit"},         {"Label4", "Quorvane"},
-      {"Label3", "Elapsed Time / msec = 0"}};
+      {"btnStart", "Start"}, {"btnStop", "Stop"}, {"btnLap", "Lap"},      {"btnTest", "Test"},
+      {"btnClear", "Clear"}, {"btnExit", "Exit"}, {"Label4", "Quorvane"}, {"Label3", "Elapsed Time / msec = 0"}};
   for (const auto& [name, accessibleName] : accessibleNames)
     EXPECT_EQ(AccessibleName(Control(name)), accessibleName) << name;
 
@@ -221,7 +220,8 @@ TEST_F(Win32MainWindowTest, TextsFontsAndAccessKeysAreTheStoredOnes) {
     EXPECT_EQ(font.lfWeight >= FW_BOLD, row.Bold) << row.Name;
     // The face drawn is that height: its ascent and descent less leading.
     const HDC context = ::GetDC(Control(row.Name));
-    const HGDIOBJ previous = ::SelectObject(context, reinterpret_cast<HFONT>(::SendMessageA(Control(row.Name), WM_GETFONT, 0, 0)));
+    const HGDIOBJ previous =
+        ::SelectObject(context, reinterpret_cast<HFONT>(::SendMessageA(Control(row.Name), WM_GETFONT, 0, 0)));
     TEXTMETRICA metrics{};
     ::GetTextMetricsA(context, &metrics);
     char drawn[LF_FACESIZE] = {};
@@ -230,7 +230,8 @@ TEST_F(Win32MainWindowTest, TextsFontsAndAccessKeysAreTheStoredOnes) {
     ::ReleaseDC(Control(row.Name), context);
     // The character height, as the face's rounding of ascent and descent gives it.
     EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, -row.Height, 1) << row.Name;
-    EXPECT_TRUE(drawn == std::string(row.Face) || drawn == sameMetrics.at(row.Face)) << row.Name << " is drawn in " << drawn;
+    EXPECT_TRUE(drawn == std::string(row.Face) || drawn == sameMetrics.at(row.Face))
+        << row.Name << " is drawn in " << drawn;
     // TMPF_FIXED_PITCH set means a variable pitch.
     EXPECT_EQ((metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, std::string(row.Face) == "Courier New") << row.Name;
   }
@@ -245,7 +246,8 @@ TEST_F(Win32MainWindowTest, LogIsNamedLogWhereThePropertyServicesAllow) {
   const HWND probe = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 0, 0, Window(), nullptr, nullptr, nullptr);
   const bool named = Win32Accessibility::SetName(probe, "probe");
   ::DestroyWindow(probe);
-  if (!named) GTEST_SKIP() << "the system's property services for accessible objects cannot name a window (Wine's do not)";
+  if (!named)
+    GTEST_SKIP() << "the system's property services for accessible objects cannot name a window (Wine's do not)";
   EXPECT_EQ(AccessibleName(Control("Memo1")), "Log");
 }
 
@@ -302,9 +304,8 @@ TEST_F(Win32MainWindowTest, EnterSpaceAndABareAccessLetterClickTheButtons) {
     const char* Focus;  // where the focus is before the key
     const char* Line;   // the new log line begins so
   } steps[] = {
-      {VK_RETURN, "btnStart", "Started"},
-      {VK_SPACE, "btnStart", "ReStarted"},
-      {'L', "btnStart", "Lap: "},    // a button has the focus: the bare letter is an access key
+      {VK_RETURN, "btnStart", "Started"}, {VK_SPACE, "btnStart", "ReStarted"},
+      {'L', "btnStart", "Lap: "},      // a button has the focus: the bare letter is an access key
       {VK_RETURN, "btnLap", "Lap: "},  // which moved the focus to its button
       {'P', "btnLap", "Stopped: "},
   };
