@@ -32,9 +32,7 @@ constexpr TPropertyInfo Properties[] = {
 const TClassInfo TControl::ClassInfo{"TControl", &TWidgetComponent::ClassInfo, nullptr, Properties};
 
 TControl::TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer)
-    : TWidgetComponent(owner, FormOf(owner).Font()), FPeer(std::move(peer)), FForm(FormOf(owner)) {
-  ShowFont();
-}
+    : TWidgetComponent(owner, FormOf(owner).Font()), FPeer(std::move(peer)), FForm(FormOf(owner)) {}
 
 TControl::~TControl() = default;
 
@@ -51,7 +49,7 @@ void TControl::SetName(std::string name) {
 
 void TControl::SetBounds(const TRect& bounds) {
   FBounds = bounds;
-  FPeer->SetBounds(bounds);
+  if (FLoaded) FPeer->SetBounds(bounds);
 }
 
 void TControl::SetLeft(int64_t left) { SetBounds({Pixels(left), FBounds.Top, FBounds.Width, FBounds.Height}); }
@@ -83,7 +81,9 @@ void TControl::FontChanged() {
   ShowFont();
 }
 
-void TControl::ShowFont() { FPeer->SetFont(Font()); }
+void TControl::ShowFont() {
+  if (FLoaded) FPeer->SetFont(Font());
+}
 
 void TControl::ParentFontChanged(const TFont& font) {
   if (!FParentFont) return;
@@ -92,10 +92,11 @@ void TControl::ParentFontChanged(const TFont& font) {
 }
 
 void TControl::Loaded() {
+  FLoaded = true;
+  ShowFont();
   const TSize client = FForm.ClientSize();
   FRightDistance = client.Width - FBounds.Right();
   FBottomDistance = client.Height - FBounds.Bottom();
-  FLoaded = true;
   ParentResized(client);
 }
 

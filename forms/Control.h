@@ -61,11 +61,16 @@ class TControl : public TWidgetComponent {
   static TForm& FormOf(TComponent* owner);
 
   void SetBounds(const TRect& bounds);
-  // Records the anchored distances as the loaded layout has them.
+  // Hands the native control its font and place, and records the anchored
+  // distances as the loaded layout has them.
   void Loaded() override;
+  // Until then the layout's properties arrive one at a time, and the native
+  // control is given its place and font once, when they are all known:
+  // each change costs the window system a round of messages.
+  bool Loading() const { return !FLoaded; }
   // A font property of its own was set: it no longer follows its form's.
   void FontChanged() override;
-  // Shows Font() on the native control.
+  // Shows Font() on the native control, once loaded.
   virtual void ShowFont();
 
  private:

@@ -65,24 +65,41 @@ void TForm::SetCaption(std::string caption) { FPeer->SetCaption(caption); }
 
 void TForm::SetLeft(int64_t left) {
   FLeft = Pixels(left);
-  FPeer->SetPosition(FLeft, FTop);
+  ShowPosition();
 }
 
 void TForm::SetTop(int64_t top) {
   FTop = Pixels(top);
-  FPeer->SetPosition(FLeft, FTop);
+  ShowPosition();
 }
 
-TSize TForm::ClientSize() const { return FPeer->ClientSize(); }
+void TForm::ShowPosition() {
+  if (FSettingsApplied) {
+    FPeer->SetPosition(FLeft, FTop);
+  } else {
+    FPending.Position = true;
+  }
+}
+
+TSize TForm::ClientSize() const {
+  if (!FSettingsApplied && FPending.ClientSize) return *FPending.ClientSize;
+  return FPeer->ClientSize();
+}
 int TForm::Width() const { return WindowFrame::OuterWidth(ClientSize().Width); }
 int TForm::Height() const { return WindowFrame::OuterHeight(ClientSize().Height); }
 
-void TForm::SetWidth(int64_t width) {
-  FPeer->SetClientSize({WindowFrame::ClientWidth(Pixels(width)), ClientSize().Height});
-}
+void TForm::SetWidth(int64_t width) { ShowClientSize({WindowFrame::ClientWidth(Pixels(width)), ClientSize().Height}); }
 
 void TForm::SetHeight(int64_t height) {
-  FPeer->SetClientSize({ClientSize().Width, WindowFrame::ClientHeight(Pixels(height))});
+  ShowClientSize({ClientSize().Width, WindowFrame::ClientHeight(Pixels(height))});
+}
+
+void TForm::ShowClientSize(TSize client) {
+  if (FSettingsApplied) {
+    FPeer->SetClientSize(client);
+  } else {
+    FPending.ClientSize = client;
+  }
 }
 
 // A limit narrower than the frame leaves the client area one pixel: 0 would be none.
@@ -98,7 +115,16 @@ void TForm::SetMaxWidth(int64_t width) {
 void TForm::SetBorderStyle(TIdentifier) {}
 
 void TForm::SetBorderIcons(TIdentifierSet icons) {
-  FPeer->SetBorderIcons(icons.Contains("biSystemMenu"), icons.Contains("biMinimize"), icons.Contains("biMaximize"));
+  const TBorderIcons shown{icons.Contains("biSystemMenu"), icons.Contains("biMinimize"), icons.Contains("biMaximize")};
+  if (FSettingsApplied) {
+    ShowBorderIcons(shown);
+  } else {
+    FPending.BorderIcons = shown;
+  }
+}
+
+void TForm::ShowBorderIcons(const TBorderIcons& icons) {
+  FPeer->SetBorderIcons(icons.SystemMenu, icons.Minimize, icons.Maximize);
 }
 
 void TForm::SetColor(TIdentifier colour) {
@@ -108,8 +134,22 @@ void TForm::SetColor(TIdentifier colour) {
 }
 
 void TForm::FontChanged() {
+  if (!FSettingsApplied) {
+    FPending.Font = true;
+    return;
+  }
   FPeer->SetFont(Font());
   ForEachControl([this](TControl& control) { control.ParentFontChanged(Font()); });
+}
+
+// The frame first, since the outer size follows from it; then the size, the place and the font.
+void TForm::ApplyWindowSettings() {
+  FSettingsApplied = true;
+  if (FPending.BorderIcons) ShowBorderIcons(*FPending.BorderIcons);
+  if (FPending.ClientSize) FPeer->SetClientSize(*FPending.ClientSize);
+  if (FPending.Position) FPeer->SetPosition(FLeft, FTop);
+  if (FPending.Font) FPeer->SetFont(Font());
+  FPending = {};
 }
 
 void TForm::Show() { FPeer->Show(); }

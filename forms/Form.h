@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/Backend.h"
@@ -68,6 +69,27 @@ class TForm : public TWidgetComponent, private TFormEvents {
  private:
   friend class TFormBuilder;
 
+  struct TBorderIcons {
+    bool SystemMenu = false;
+    bool Minimize = false;
+    bool Maximize = false;
+  };
+  // The window's settings that its layout gives, kept until they are all
+  // written: the window system is then told each once, not once for each
+  // property that touches it.
+  struct TPendingSettings {
+    std::optional<TBorderIcons> BorderIcons;
+    std::optional<TSize> ClientSize;
+    bool Position = false;
+    bool Font = false;
+  };
+
+  // Hands the window the settings written so far; from then on each goes to it as it is set.
+  void ApplyWindowSettings();
+  void ShowPosition();
+  void ShowClientSize(TSize client);
+  void ShowBorderIcons(const TBorderIcons& icons);
+
   // Sets the tab order and gives the first control in it the focus, and
   // tells the window the reading order of its controls: top to bottom, and
   // left to right among those whose tops are level.
@@ -86,6 +108,8 @@ class TForm : public TWidgetComponent, private TFormEvents {
   int FLeft = 0;
   int FTop = 0;
   bool FBuilt = false;  // set by the builder: a form is built once
+  bool FSettingsApplied = false;
+  TPendingSettings FPending;
 };
 
 }  // namespace Quorvane

@@ -132,6 +132,7 @@ void TFormBuilder::Build(TForm& form, const TStoredLayout& layout) {
         "the first block is the window, of class " + std::string(formClass.Name) + ", not " + Quoted(window.ClassName));
   form.SetName(window.Name);
   writer.Apply(form, formClass, window);
+  form.ApplyWindowSettings();
 
   // 2. Its components, in stored order.
   for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored) {

@@ -36,18 +36,13 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetHeading(bool heading) { LabelPeer().SetHeading(heading); }
 
-void TLabel::Loaded() {
-  AdjustSize();
-  TControl::Loaded();
-}
-
 void TLabel::ShowFont() {
   TControl::ShowFont();
   AdjustSize();
 }
 
 void TLabel::AdjustSize() {
-  if (!FAutoSize) return;
+  if (!FAutoSize || Loading()) return;
   const TSize text = LabelPeer().TextSize();
   SetBounds({BoundsRect().Left, BoundsRect().Top, text.Width, text.Height});
 }

@@ -26,8 +26,7 @@ class TLabel : public TControl {
   static const TClassInfo ClassInfo;
 
  protected:
-  // Sizes the label to its text in the font the whole layout gave it.
-  void Loaded() override;
+  // Sizes the label to its text in the font it shows, once loaded.
   void ShowFont() override;
 
  private:
