@@ -1,26 +1,47 @@
 #include "forms/win32/Win32Accessibility.h"
 
+#include <commctrl.h>
 #include <initguid.h>
 
 #include <oleacc.h>
-
-#include <string>
 
 namespace Quorvane::Win32Accessibility {
 
 namespace {
 
-// The services, made once for the process and kept: the names they set
-// last as long as the windows they name.
+using TCoInitializeEx = HRESULT(WINAPI*)(void*, DWORD);
+using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+
+// The services, made once for the process, on the window thread, and kept:
+// the names they set last as long as the windows they name. ole32 is loaded
+// here, not with the program, so that a start without a tool costs nothing.
 IAccPropServices* Services() {
-  static IAccPropServices* const services = [] {
+  static IAccPropServices* const services = []() -> IAccPropServices* {
+    const HMODULE ole32 = ::LoadLibraryA("ole32.dll");
+    if (ole32 == nullptr) return nullptr;
+    const auto initialize =
+        reinterpret_cast<TCoInitializeEx>(reinterpret_cast<void*>(::GetProcAddress(ole32, "CoInitializeEx")));
+    const auto create =
+        reinterpret_cast<TCoCreateInstance>(reinterpret_cast<void*>(::GetProcAddress(ole32, "CoCreateInstance")));
+    if (initialize == nullptr || create == nullptr) return nullptr;
+    // An apartment of the window's thread, for the rest of the process; a
+    // thread that has one already keeps it.
+    static_cast<void>(initialize(nullptr, COINIT_APARTMENTTHREADED));
     IAccPropServices* made = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                  reinterpret_cast<void**>(&made))))
-      return static_cast<IAccPropServices*>(nullptr);
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&made))))
+      return nullptr;
     return made;
   }();
   return services;
+}
+
+// Names the window at the first request for its accessible object, before
+// the system answers it, and then steps out of the window's way.
+LRESULT CALLBACK NameOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+  if (message == WM_GETOBJECT) SetName(window, *reinterpret_cast<const std::string*>(data));
+  if (message == WM_GETOBJECT || message == WM_NCDESTROY) ::RemoveWindowSubclass(window, &NameOnRequest, 0);
+  return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -32,6 +53,10 @@ bool SetName(HWND control, std::string_view name) {
   const std::wstring wide(name.begin(), name.end());
   return SUCCEEDED(
       services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, wide.c_str()));
+}
+
+void SetNameWhenAsked(HWND control, const std::string* name) {
+  ::SetWindowSubclass(control, &NameOnRequest, 0, reinterpret_cast<DWORD_PTR>(name));
 }
 
 }  // namespace Quorvane::Win32Accessibility

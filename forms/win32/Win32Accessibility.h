@@ -1,17 +1,27 @@
 // What accessibility tools read of a Win32 control beyond what its system
 // class tells them: a name of its own, set through the system's property
 // services for accessible objects (oleacc).
+//
+// The services are COM objects: loading COM and oleacc costs a start-up
+// several milliseconds, so it waits until a tool first asks a named
+// control for its accessible object (WM_GETOBJECT), which no window sees
+// unless such a tool runs.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace Quorvane::Win32Accessibility {
 
-// Names the control for accessibility tools; false where the system's
-// property services cannot (Wine's, for one, do not implement it). Called
-// on the thread of the window, which has COM initialised.
+// Names the control for accessibility tools now; false where the system's
+// property services cannot (Wine's, for one, do not implement them). Called
+// on the thread of the window; COM is initialised there first if need be.
 bool SetName(HWND control, std::string_view name);
+
+// Names the control with *name when a tool first asks for it. The caller
+// keeps *name for as long as the window stands.
+void SetNameWhenAsked(HWND control, const std::string* name);
 
 }  // namespace Quorvane::Win32Accessibility

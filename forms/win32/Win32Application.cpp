@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +22,6 @@ constexpr char ApplicationClassName[] = "TApplication";
 class TWin32ApplicationPeer final : public TApplicationPeer {
  public:
   TWin32ApplicationPeer(TApplication& application, const TProgramIdentity& identity) : FApplication(application) {
-    // For the accessible objects' property services (Win32Accessibility.h).
-    ::CoInitialize(nullptr);
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&controls);
     WNDCLASSEXA windowClass{};
@@ -47,10 +44,7 @@ class TWin32ApplicationPeer final : public TApplicationPeer {
     }
   }
 
-  ~TWin32ApplicationPeer() override {
-    ::DestroyWindow(FHandle);
-    ::CoUninitialize();
-  }
+  ~TWin32ApplicationPeer() override { ::DestroyWindow(FHandle); }
 
   void SetTitle(std::string_view title) override { ::SetWindowTextA(FHandle, std::string(title).c_str()); }
 

@@ -35,7 +35,10 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
   }
 
   void SetName(std::string_view name) override { FName = name; }
-  void SetAccessibleName(std::string_view name) override { Win32Accessibility::SetName(FHandle, name); }
+  void SetAccessibleName(std::string_view name) override {
+    FAccessibleName = name;
+    Win32Accessibility::SetNameWhenAsked(FHandle, &FAccessibleName);
+  }
 
   void SetBounds(const TRect& bounds) override {
     if (bounds == FBounds && FPlaced) return;  // moving a window costs the system a round of messages
@@ -60,9 +63,12 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
     return PaintColours(context, SystemColourIndex(formColour));
   }
 
+  // A window not placed yet is given its place, at the DPI of that time, when it is.
   void Rescale() override {
-    FPlaced = false;
-    SetBounds(FBounds);
+    if (FPlaced) {
+      FPlaced = false;
+      SetBounds(FBounds);
+    }
     ShowFont();
   }
 
@@ -91,10 +97,13 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
     ::SetWindowTextA(FHandle, text.c_str());
     ::SetWindowPos(FHandle, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ::DestroyWindow(old);
+    if (!FAccessibleName.empty()) Win32Accessibility::SetNameWhenAsked(FHandle, &FAccessibleName);
     Rescale();
   }
 
   DWORD Style() const { return FStyle; }
+  // Whether the window has been given its place: until then it stands at 0, 0 with no size.
+  bool Placed() const { return FPlaced; }
 
  private:
   // Each child window has an identifier of its own, by which the dialog
@@ -121,6 +130,7 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
   bool FPlaced = false;  // FBounds is where the window stands
   std::optional<TFont> FFont;
   TWin32Font FNativeFont;
+  std::string FAccessibleName;  // what the window is named when a tool asks
 };
 
 }  // namespace Quorvane

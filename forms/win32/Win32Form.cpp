@@ -97,18 +97,24 @@ class TWin32FormPeer final : public TFormPeer {
 
   // The dialog manager walks the children that have WS_TABSTOP in their
   // order among the window's children: the ones in the tab order come
-  // first, in it, and are the only ones with the style.
+  // first, in it, and are the only ones with the style. A window that has
+  // its style and place already is left alone, since each change costs the
+  // system a round of messages.
   void SetTabOrder(std::span<TControlPeer* const> order) override {
     std::vector<HWND> tabbed;
     for (TControlPeer* control : order) tabbed.push_back(dynamic_cast<TWin32ChildPeer&>(*control).Handle());
     for (HWND child = ::GetWindow(FHandle, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
       const LONG style = ::GetWindowLongA(child, GWL_STYLE);
       const bool stop = std::find(tabbed.begin(), tabbed.end(), child) != tabbed.end();
-      ::SetWindowLongA(child, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+      const LONG wanted = stop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+      if (wanted != style) ::SetWindowLongA(child, GWL_STYLE, wanted);
     }
-    HWND previous = HWND_TOP;
+    HWND previous = nullptr;
     for (HWND child : tabbed) {
-      ::SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      const HWND before = ::GetWindow(child, GW_HWNDPREV);
+      if (before != previous)
+        ::SetWindowPos(child, previous != nullptr ? previous : HWND_TOP, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       previous = child;
     }
     FFocus = tabbed.empty() ? nullptr : tabbed.front();

@@ -13,7 +13,8 @@ namespace Quorvane {
 namespace {
 
 // A multi-line edit control. It reads its scroll bars and whether it wraps
-// only when it is made, so changing either makes the window anew. A line is
+// only when it is made, so changing either makes the window anew: once,
+// when it is first placed, for the changes its layout makes. A line is
 // appended by replacing the empty selection at the end, which costs the
 // same however long the text has grown.
 class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
@@ -66,22 +67,44 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
     return std::string(buffer.data(), static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
   }
 
+  void SetBounds(const TRect& bounds) override {
+    if (FRemakePending) {
+      FRemakePending = false;
+      Remake(FWantedStyle);
+    }
+    TWin32ControlPeer::SetBounds(bounds);
+  }
+
   void SetReadOnly(bool readOnly) override { ::SendMessageA(FHandle, EM_SETREADONLY, readOnly, 0); }
 
   void SetScrollBars(bool horizontal, bool vertical) override {
-    DWORD style = Style() & ~(WS_HSCROLL | WS_VSCROLL);
+    DWORD style = WantedStyle() & ~(WS_HSCROLL | WS_VSCROLL);
     if (horizontal) style |= WS_HSCROLL;
     if (vertical) style |= WS_VSCROLL;
-    Remake(style);
+    Restyle(style);
   }
 
-  void SetWordWrap(bool wordWrap) override { Remake(wordWrap ? Style() & ~ES_AUTOHSCROLL : Style() | ES_AUTOHSCROLL); }
+  void SetWordWrap(bool wordWrap) override {
+    Restyle(wordWrap ? WantedStyle() & ~ES_AUTOHSCROLL : WantedStyle() | ES_AUTOHSCROLL);
+  }
 
   // A read-only edit control asks for the colours of a static one; it keeps
   // the colour of a box of text all the same.
   HBRUSH Colours(HDC context, TSystemColour) override { return PaintColours(context, COLOR_WINDOW); }
 
  private:
+  DWORD WantedStyle() const { return FRemakePending ? FWantedStyle : Style(); }
+
+  // A window not placed yet is made anew when it is.
+  void Restyle(DWORD style) {
+    if (Placed()) {
+      Remake(style);
+    } else {
+      FWantedStyle = style;
+      FRemakePending = true;
+    }
+  }
+
   void Remake(DWORD style) {
     if (style == Style()) return;
     // Read-only is a style of the window too, kept by EM_SETREADONLY.
@@ -129,6 +152,8 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
     return result;
   }
 
+  bool FRemakePending = false;
+  DWORD FWantedStyle = 0;
   bool FUpdating = false;
   mutable std::string FPending;  // the lines added during an update, until it ends or one is read
 };
