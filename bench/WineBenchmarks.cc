@@ -91,8 +91,11 @@ void AppendToLogOf(benchmark::State& state, int lines) {
 void BM_WineMemoAppendToLogOf100Lines(benchmark::State& state) { AppendToLogOf(state, 100); }
 void BM_WineMemoAppendToLogOf100000Lines(benchmark::State& state) { AppendToLogOf(state, 100'000); }
 
-BENCHMARK(BM_WineStartupReference)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_WineStartupQuorvane)->UseRealTime()->Iterations(10);
+// One start per repetition, and many of them, so that the random
+// interleaving alternates the two programs start by start: a shared
+// machine's speed drifts within the seconds that ten starts in a row take.
+BENCHMARK(BM_WineStartupReference)->UseRealTime()->Iterations(1)->Repetitions(40);
+BENCHMARK(BM_WineStartupQuorvane)->UseRealTime()->Iterations(1)->Repetitions(40);
 BENCHMARK(BM_WineMemoAppendToLogOf100Lines)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_WineMemoAppendToLogOf100000Lines)->UseManualTime()->Iterations(3);
 
