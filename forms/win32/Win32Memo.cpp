@@ -20,7 +20,8 @@ namespace {
 class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
  public:
   explicit TWin32MemoPeer(HWND form)
-      : TWin32ControlPeer(form, "EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {
+      : TWin32ControlPeer(form, "EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
+        FWantedStyle(Style()) {
     Prepare();
   }
 
@@ -68,24 +69,21 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
   }
 
   void SetBounds(const TRect& bounds) override {
-    if (FRemakePending) {
-      FRemakePending = false;
-      Remake(FWantedStyle);
-    }
+    if (!Placed()) Remake(FWantedStyle);
     TWin32ControlPeer::SetBounds(bounds);
   }
 
   void SetReadOnly(bool readOnly) override { ::SendMessageA(FHandle, EM_SETREADONLY, readOnly, 0); }
 
   void SetScrollBars(bool horizontal, bool vertical) override {
-    DWORD style = WantedStyle() & ~(WS_HSCROLL | WS_VSCROLL);
+    DWORD style = FWantedStyle & ~(WS_HSCROLL | WS_VSCROLL);
     if (horizontal) style |= WS_HSCROLL;
     if (vertical) style |= WS_VSCROLL;
     Restyle(style);
   }
 
   void SetWordWrap(bool wordWrap) override {
-    Restyle(wordWrap ? WantedStyle() & ~ES_AUTOHSCROLL : WantedStyle() | ES_AUTOHSCROLL);
+    Restyle(wordWrap ? FWantedStyle & ~ES_AUTOHSCROLL : FWantedStyle | ES_AUTOHSCROLL);
   }
 
   // A read-only edit control asks for the colours of a static one; it keeps
@@ -93,22 +91,17 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
   HBRUSH Colours(HDC context, TSystemColour) override { return PaintColours(context, COLOR_WINDOW); }
 
  private:
-  DWORD WantedStyle() const { return FRemakePending ? FWantedStyle : Style(); }
-
   // A window not placed yet is made anew when it is.
   void Restyle(DWORD style) {
-    if (Placed()) {
-      Remake(style);
-    } else {
-      FWantedStyle = style;
-      FRemakePending = true;
-    }
+    FWantedStyle = style;
+    if (Placed()) Remake(style);
   }
 
   void Remake(DWORD style) {
     if (style == Style()) return;
     // Read-only is a style of the window too, kept by EM_SETREADONLY.
     Recreate(style | (::GetWindowLongA(FHandle, GWL_STYLE) & ES_READONLY));
+    FWantedStyle = Style();
     Prepare();
   }
 
@@ -152,8 +145,7 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
     return result;
   }
 
-  bool FRemakePending = false;
-  DWORD FWantedStyle = 0;
+  DWORD FWantedStyle;  // the style the layout asks for: Style() once the window has it
   bool FUpdating = false;
   mutable std::string FPending;  // the lines added during an update, until it ends or one is read
 };
