@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/window/win32/ProgramPath.h"
+#include "tests/window/win32/RealInput.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -91,30 +92,11 @@ class TRunningProgram {
   HWND FWindow = nullptr;
 };
 
-// Presses and lets go of the left button at that place on the screen.
-void ClickAt(POINT place) {
-  ::SetCursorPos(place.x, place.y);
-  INPUT clicks[2]{};
-  clicks[0].type = clicks[1].type = INPUT_MOUSE;
-  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  ::SendInput(2, clicks, sizeof(INPUT));
-}
-
 // A click in the middle of the window.
 void MouseClick(HWND window) {
   RECT place{};
   ::GetWindowRect(window, &place);
-  ClickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
-}
-
-void TypeAltWith(WORD key) {
-  INPUT keys[4]{};
-  for (INPUT& input : keys) input.type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = keys[3].ki.wVk = VK_MENU;
-  keys[1].ki.wVk = keys[2].ki.wVk = key;
-  keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(4, keys, sizeof(INPUT));
+  SendClickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
 }
 
 // Waits up to 10 seconds for the condition to hold; whether it does.
@@ -145,7 +127,7 @@ TEST(ProgramTest, ClicksAndKeysReachTheCommandsAndExitEndsWithStatusZero) {
   // pointer, which stays there.
   POINT corner{2, 2};
   ::ClientToScreen(program.Window(), &corner);
-  ClickAt(corner);
+  SendClickAt(corner);
   ::SetForegroundWindow(program.Window());
   ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == program.Window(); }));
 
@@ -155,12 +137,12 @@ TEST(ProgramTest, ClicksAndKeysReachTheCommandsAndExitEndsWithStatusZero) {
   MouseClick(program.Child("Button", "&Lap"));
   EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return text.rfind("Started\r\nLap: ", 0) == 0; }))
       << TextOf(log);
-  TypeAltWith('P');
+  SendKeys({VK_MENU, 'P'});
   EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return Contains(text, "\r\nStopped: "); })) << TextOf(log);
   MouseClick(program.Child("Button", "&Clear"));
   EXPECT_TRUE(WaitForText(log, [](const std::string& text) { return text.empty(); })) << TextOf(log);
 
-  TypeAltWith('X');
+  SendKeys({VK_MENU, 'X'});
   EXPECT_EQ(program.ExitStatus(10000), std::optional<DWORD>(0));
 }
 

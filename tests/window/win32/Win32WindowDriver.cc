@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "tests/window/WindowDriver.h"
+#include "tests/window/win32/RealInput.h"
 
 namespace Quorvane::Testing {
 
@@ -23,12 +23,7 @@ HWND TypedTo = nullptr;
 bool Activate(HWND window) {
   POINT corner{2, 2};
   ::ClientToScreen(window, &corner);
-  ::SetCursorPos(corner.x, corner.y);
-  INPUT click[2]{};
-  click[0].type = click[1].type = INPUT_MOUSE;
-  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  ::SendInput(2, click, sizeof(INPUT));
+  SendClickAt(corner);
   ::SetForegroundWindow(window);
   return WaitUntil([window] { return ::GetForegroundWindow() == window && ::GetActiveWindow() == window; });
 }
@@ -56,21 +51,7 @@ void ProcessMessages() {
 // from the window under test, it gets it back first.
 void TypeKeys(std::initializer_list<WORD> keys) {
   if (TypedTo != nullptr && ::IsWindowVisible(TypedTo) && ::GetForegroundWindow() != TypedTo) Activate(TypedTo);
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    inputs.push_back(input);
-  }
-  for (auto key = keys.end(); key != keys.begin();) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = *--key;
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(input);
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  SendKeys(keys);
   ProcessMessages();
 }
 
