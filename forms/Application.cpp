@@ -1,5 +1,9 @@
 #include "forms/Application.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
 #include "forms/Backend.h"
 #include "forms/Form.h"
 #include "forms/FormBuilder.h"
@@ -7,14 +11,28 @@
 
 namespace Quorvane {
 
+namespace {
+TApplication* RunningApplication = nullptr;
+}  // namespace
+
 TApplication::TApplication() : TComponent(nullptr) {}
 
-// The forms' windows go before the window system they live on.
-TApplication::~TApplication() { DestroyComponents(); }
+TApplication::~TApplication() {
+  DestroyComponents();
+  if (RunningApplication == this) RunningApplication = nullptr;
+}
 
-void TApplication::Initialize(const TProgramIdentity& identity) {
+void TApplication::Initialize(const TProgramIdentity& identity, TOpenWindowSystem openWindowSystem) {
+  if (RunningApplication != nullptr) throw std::logic_error("a process initialises one application");
   RegisterStandardControls();
-  FPeer = OpenWindowSystem(*this, identity);
+  FProgramName = identity.Name;
+  FPeer = openWindowSystem(*this, identity);
+  RunningApplication = this;
+}
+
+TApplication& TApplication::Running() {
+  if (RunningApplication == nullptr) throw std::logic_error("no application has opened the window system");
+  return *RunningApplication;
 }
 
 void TApplication::SetTitle(std::string title) { FPeer->SetTitle(title); }
@@ -27,7 +45,21 @@ TForm* TApplication::AddForm(TForm* form) {
   return form;
 }
 
-int TApplication::Run() { return FPeer->Run(FMainForm->Peer()); }
+int TApplication::Run() {
+  FMainForm->Show();
+  return FPeer->Run();
+}
+
+void TApplication::FormClosed(const TForm& form) {
+  if (&form == FMainForm) FPeer->Quit(EXIT_SUCCESS);
+}
+
+void TApplication::ShowFailure(std::string_view message) {
+  const std::string line = FProgramName + ": " + std::string(message);
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  if (FPeer) FPeer->ShowFailure(line);
+}
 
 void TApplication::SettingsChanged() {
   if (FOnSettingsChange) FOnSettingsChange();

@@ -26,13 +26,17 @@ struct TProgramIdentity {
 
 class TApplication : public TComponent {
  public:
+  using TOpenWindowSystem = std::unique_ptr<TApplicationPeer> (*)(TApplication&, const TProgramIdentity&);
+
   TApplication();
+  // The forms, and their windows, go before the window system they live on.
   ~TApplication() override;
 
   // Registers the standard controls and opens the window system for the
-  // program. With no display it says so in one line, naming the program's
-  // start command, and ends the process (Backend.h).
-  void Initialize(const TProgramIdentity& identity);
+  // program with the backend's OpenWindowSystem (Backend.h). With no
+  // display it says so in one line, naming the program's start command,
+  // and ends the process. A process has one initialised application.
+  void Initialize(const TProgramIdentity& identity, TOpenWindowSystem openWindowSystem);
 
   // The name the desktop shows for the running program.
   void SetTitle(std::string title);
@@ -49,9 +53,15 @@ class TApplication : public TComponent {
     return static_cast<T*>(AddForm(new T(this)));
   }
 
-  // Shows the main form and runs the event loop until it closes; the exit
-  // status. There is a main form.
+  // Shows the main form and runs the event loop until the main form
+  // closes, by its close box or by the program; the exit status. There is
+  // a main form.
   int Run();
+
+  // Tells the user, in one line that names the program, of a failure that
+  // ends it before its window runs: on stderr, and where the system gives
+  // the program no console, in a message box too.
+  void ShowFailure(std::string_view message);
 
   // What the system's notice that its settings changed does; the program
   // binds it (to reload the decimal separator). The backend calls
@@ -59,10 +69,19 @@ class TApplication : public TComponent {
   void SetOnSettingsChange(std::function<void()> handler) { FOnSettingsChange = std::move(handler); }
   void SettingsChanged();
 
+  // The initialised application of the process, whose window system makes
+  // every form's window; throws std::logic_error when there is none.
+  static TApplication& Running();
+  TApplicationPeer& WindowSystem() { return *FPeer; }
+
  private:
+  friend class TForm;
+  // A form's window closed: the main form's ends the event loop.
+  void FormClosed(const TForm& form);
   TForm* AddForm(TForm* form);
 
   std::unique_ptr<TApplicationPeer> FPeer;
+  std::string FProgramName;
   TForm* FMainForm = nullptr;
   std::function<void()> FOnSettingsChange;
 };

@@ -1,7 +1,6 @@
 #include "forms/Button.h"
 
 #include "forms/Backend.h"
-#include "forms/Form.h"
 
 namespace Quorvane {
 
@@ -16,14 +15,15 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TButton::ClassInfo{"TButton", &TControl::ClassInfo, &CreateComponent<TButton>, Properties};
 
-TButton::TButton(TComponent* owner) : TControl(owner, FormOf(owner).Peer().NewButton(*this)) {}
+TButton::TButton(TComponent* owner) : TControl(owner) {}
 
-TButtonPeer& TButton::ButtonPeer() { return static_cast<TButtonPeer&>(Peer()); }
-const TButtonPeer& TButton::ButtonPeer() const { return static_cast<const TButtonPeer&>(Peer()); }
-
-std::string TButton::Caption() const { return ButtonPeer().Caption(); }
-void TButton::SetCaption(std::string caption) { ButtonPeer().SetCaption(caption); }
+void TButton::SetCaption(std::string caption) {
+  FCaption = std::move(caption);
+  if (HasPeer()) static_cast<TButtonPeer*>(Peer())->SetCaption(FCaption);
+}
 
 void TButton::Click() { FOnClick(this); }
+
+std::unique_ptr<TControlPeer> TButton::NewPeer(TFormPeer& window) { return window.NewButton(*this); }
 
 }  // namespace Quorvane

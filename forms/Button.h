@@ -9,13 +9,12 @@
 
 namespace Quorvane {
 
-class TButtonPeer;
-
 class TButton : public TControl {
  public:
   explicit TButton(TComponent* owner);
 
-  std::string Caption() const;
+  // Changes while the program runs.
+  const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string caption);
   void SetOnClick(TNotifyEvent handler) { FOnClick = handler; }
 
@@ -25,10 +24,11 @@ class TButton : public TControl {
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
- private:
-  TButtonPeer& ButtonPeer();
-  const TButtonPeer& ButtonPeer() const;
+ protected:
+  std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
 
+ private:
+  std::string FCaption;
   TNotifyEvent FOnClick;
 };
 

@@ -31,9 +31,9 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TControl::ClassInfo{"TControl", &TWidgetComponent::ClassInfo, nullptr, Properties};
 
-TControl::TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer)
-    : TWidgetComponent(owner, FormOf(owner).Font()), FPeer(std::move(peer)), FForm(FormOf(owner)) {}
+TControl::TControl(TComponent* owner) : TWidgetComponent(owner, FormOf(owner).Font()), FForm(FormOf(owner)) {}
 
+// The native control goes with the peer.
 TControl::~TControl() = default;
 
 TForm& TControl::FormOf(TComponent* owner) {
@@ -42,58 +42,55 @@ TForm& TControl::FormOf(TComponent* owner) {
   return static_cast<TForm&>(*owner);
 }
 
-void TControl::SetName(std::string name) {
-  FPeer->SetName(name);
-  TWidgetComponent::SetName(std::move(name));
-}
-
-void TControl::SetBounds(const TRect& bounds) {
+void TControl::SetStoredBounds(const TRect& bounds, const char* property) {
+  RequireNoPeer(property);
   FBounds = bounds;
-  if (FLoaded) FPeer->SetBounds(bounds);
 }
 
-void TControl::SetLeft(int64_t left) { SetBounds({Pixels(left), FBounds.Top, FBounds.Width, FBounds.Height}); }
-void TControl::SetTop(int64_t top) { SetBounds({FBounds.Left, Pixels(top), FBounds.Width, FBounds.Height}); }
-void TControl::SetWidth(int64_t width) { SetBounds({FBounds.Left, FBounds.Top, Pixels(width), FBounds.Height}); }
-void TControl::SetHeight(int64_t height) { SetBounds({FBounds.Left, FBounds.Top, FBounds.Width, Pixels(height)}); }
+void TControl::SetLeft(int64_t left) { SetStoredBounds({Pixels(left), FBounds.Top, FBounds.Width, FBounds.Height}, "Left"); }
+void TControl::SetTop(int64_t top) { SetStoredBounds({FBounds.Left, Pixels(top), FBounds.Width, FBounds.Height}, "Top"); }
+void TControl::SetWidth(int64_t width) {
+  SetStoredBounds({FBounds.Left, FBounds.Top, Pixels(width), FBounds.Height}, "Width");
+}
+void TControl::SetHeight(int64_t height) {
+  SetStoredBounds({FBounds.Left, FBounds.Top, FBounds.Width, Pixels(height)}, "Height");
+}
 
 void TControl::SetAnchors(TIdentifierSet anchors) {
+  RequireNoPeer("Anchors");
   FAnchorLeft = anchors.Contains("akLeft");
   FAnchorTop = anchors.Contains("akTop");
   FAnchorRight = anchors.Contains("akRight");
   FAnchorBottom = anchors.Contains("akBottom");
 }
 
-void TControl::SetAlign(TIdentifier align) { FAlignBottom = align.Name == "alBottom"; }
+void TControl::SetAlign(TIdentifier align) {
+  RequireNoPeer("Align");
+  FAlignBottom = align.Name == "alBottom";
+}
 
 void TControl::SetTabOrder(int64_t order) {
+  RequireNoPeer("TabOrder");
   if (order < 0 || order > std::numeric_limits<int>::max())
     throw TLayoutValueError("a tab order counts from 0 and stays below 2^31");
   FTabOrder = static_cast<int>(order);
 }
 
-void TControl::SetAccessibleName(std::string name) { FPeer->SetAccessibleName(name); }
-
-void TControl::Repaint() { FPeer->Repaint(); }
-
-void TControl::FontChanged() {
-  FParentFont = false;
-  ShowFont();
+void TControl::SetAccessibleName(std::string name) {
+  RequireNoPeer("AccessibleName");
+  FAccessibleName = std::move(name);
 }
 
-void TControl::ShowFont() {
-  if (FLoaded) FPeer->SetFont(Font());
-}
+void TControl::MakePeer(TFormPeer& window) { FPeer = NewPeer(window); }
 
-void TControl::ParentFontChanged(const TFont& font) {
-  if (!FParentFont) return;
-  ReplaceFont(font);
-  ShowFont();
+// Moving a native control costs the window system a round of messages.
+void TControl::Place(const TRect& bounds) {
+  if (bounds == FBounds) return;
+  FBounds = bounds;
+  if (FPeer) FPeer->SetBounds(bounds);
 }
 
 void TControl::Loaded() {
-  FLoaded = true;
-  ShowFont();
   const TSize client = FForm.ClientSize();
   FRightDistance = client.Width - FBounds.Right();
   FBottomDistance = client.Height - FBounds.Bottom();
@@ -101,7 +98,6 @@ void TControl::Loaded() {
 }
 
 void TControl::ParentResized(TSize client) {
-  if (!FLoaded) return;
   TRect place = FBounds;
   if (FAlignBottom) {
     place = {0, client.Height - place.Height, client.Width, place.Height};
@@ -112,7 +108,7 @@ void TControl::ParentResized(TSize client) {
     if (FAnchorBottom && FAnchorTop) place.Height = client.Height - FBottomDistance - place.Top;
     if (FAnchorBottom && !FAnchorTop) place.Top = client.Height - FBottomDistance - place.Height;
   }
-  SetBounds(place);
+  Place(place);
 }
 
 }  // namespace Quorvane

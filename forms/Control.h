@@ -1,11 +1,14 @@
 // TControl: a widget component placed on a form's window: its place and
 // size in pixels of the client area, how it follows a resize of that area
-// (anchors, or docking to the bottom), and its place in the tab order. It
-// drives its native control through its peer (Backend.h).
+// (anchors, or docking to the bottom), its place in the tab order and its
+// name for assistive tools. It keeps them all; its native control (its
+// peer, Backend.h) is made from them once the form's layout is loaded, and
+// goes with the control.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "forms/Geometry.h"
 #include "forms/WidgetComponent.h"
@@ -14,6 +17,7 @@ namespace Quorvane {
 
 class TControlPeer;
 class TForm;
+class TFormPeer;
 
 class TControl : public TWidgetComponent {
  public:
@@ -31,57 +35,52 @@ class TControl : public TWidgetComponent {
   // alBottom: docked to the bottom edge, spanning the client width; alNone:
   // placed by its anchors.
   void SetAlign(TIdentifier align);
-  // Its place among the form's controls that Tab visits, from 0; controls
-  // without one are passed over.
-  void SetTabOrder(int64_t order);
+  // Its place among the form's controls that Tab visits, from 0; -1, the
+  // default, for a control Tab passes over.
   int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int64_t order);
   // What assistive tools such as screen readers call the control, where its
-  // own text does not name it: "Log" for a box of log lines.
+  // own text does not name it: "Log" for a box of log lines. Empty: its text.
+  const std::string& AccessibleName() const { return FAccessibleName; }
   void SetAccessibleName(std::string name);
-  // Whether it still shows its form's font.
-  bool ParentFont() const { return FParentFont; }
 
-  // Paints it now, without returning to the event loop.
-  void Repaint();
+  // The native control, for the backend's own tools and tests; nullptr
+  // until the form's layout is loaded.
+  TControlPeer* Peer() const { return FPeer.get(); }
 
-  // The native control, for the backend's own tools and tests.
-  TControlPeer& Peer() { return *FPeer; }
-  const TControlPeer& Peer() const { return *FPeer; }
-
-  void SetName(std::string name) override;
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
  protected:
-  // A control is owned by its form, and its peer is a native control on
-  // the form's window; owner must be a form.
-  TControl(TComponent* owner, std::unique_ptr<TControlPeer> peer);
+  // A control is owned by its form and stands on the form's window; owner
+  // must be a form whose window has been made.
+  explicit TControl(TComponent* owner);
   // The form that is to own a new control; throws std::invalid_argument
   // when owner is not a form.
   static TForm& FormOf(TComponent* owner);
 
-  void SetBounds(const TRect& bounds);
-  // Hands the native control its font and place, and records the anchored
-  // distances as the loaded layout has them.
+  TForm& Form() const { return FForm; }
+  bool HasPeer() const override { return FPeer != nullptr; }
+
+  // Moves or sizes the control, and its native control with it.
+  void Place(const TRect& bounds);
+  // Records the anchored distances as the loaded layout has them, and takes
+  // the place they give.
   void Loaded() override;
-  // Until then the layout's properties arrive one at a time, and the native
-  // control is given its place and font once, when they are all known:
-  // each change costs the window system a round of messages.
-  bool Loading() const { return !FLoaded; }
-  // A font property of its own was set: it no longer follows its form's.
-  void FontChanged() override;
-  // Shows Font() on the native control, once loaded.
-  virtual void ShowFont();
+  // A new native control for this one on the form's window.
+  virtual std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) = 0;
 
  private:
   friend class TForm;
+  // Made by the form once its layout is loaded, in the order a reader meets
+  // its controls.
+  void MakePeer(TFormPeer& window);
   // Follows the form's client area to its new size.
   void ParentResized(TSize client);
-  // The form's font changed; a control with ParentFont takes it.
-  void ParentFontChanged(const TFont& font);
+  void SetStoredBounds(const TRect& bounds, const char* property);
 
-  std::unique_ptr<TControlPeer> FPeer;
   TForm& FForm;
+  std::unique_ptr<TControlPeer> FPeer;
   TRect FBounds;
   bool FAnchorLeft = true;
   bool FAnchorTop = true;
@@ -89,8 +88,7 @@ class TControl : public TWidgetComponent {
   bool FAnchorBottom = false;
   bool FAlignBottom = false;
   int FTabOrder = -1;
-  bool FParentFont = true;
-  bool FLoaded = false;
+  std::string FAccessibleName;
   int FRightDistance = 0;   // from the control's right edge to the client area's, when loaded
   int FBottomDistance = 0;  // from the control's bottom edge to the client area's, when loaded
 };

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "forms/Application.h"
 #include "forms/Control.h"
 #include "forms/LayoutError.h"
-#include "forms/SystemColour.h"
 #include "forms/WindowFrame.h"
 
 namespace Quorvane {
@@ -32,21 +33,16 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TForm::SetOnCreate>("OnCreate"),
 };
 
-std::vector<TControlPeer*> PeersOf(const std::vector<TControl*>& controls) {
-  std::vector<TControlPeer*> peers;
-  for (TControl* control : controls) peers.push_back(&control->Peer());
-  return peers;
-}
+// A limit narrower than the frame leaves the client area one pixel: 0 would be none.
+int ClientWidthLimit(int outerWidth) { return outerWidth == 0 ? 0 : std::max(1, WindowFrame::ClientWidth(outerWidth)); }
 
 }  // namespace
 
 const TClassInfo TForm::ClassInfo{"TForm", &TWidgetComponent::ClassInfo, &CreateComponent<TForm>, Properties};
 
-TForm::TForm(TComponent* owner) : TWidgetComponent(owner, TFont{}), FPeer(NewFormPeer(*this)) {}
+TForm::TForm(TComponent* owner) : TWidgetComponent(owner, TFont{}) {}
 
-// The window, and with it every native control on it, goes with the peer;
-// the controls themselves go after, with the form's components.
-TForm::~TForm() = default;
+TForm::~TForm() { DestroyComponents(); }
 
 template <typename Action>
 void TForm::ForEachControl(Action action) {
@@ -55,130 +51,98 @@ void TForm::ForEachControl(Action action) {
   }
 }
 
-void TForm::SetName(std::string name) {
-  FPeer->SetName(name);
-  TWidgetComponent::SetName(std::move(name));
+TFormPeer& TForm::Peer() const {
+  if (FPeer == nullptr) throw std::logic_error("the form " + Name() + " has no window before it is built");
+  return *FPeer;
 }
 
-std::string TForm::Caption() const { return FPeer->Caption(); }
-void TForm::SetCaption(std::string caption) { FPeer->SetCaption(caption); }
+void TForm::SetCaption(std::string caption) {
+  FCaption = std::move(caption);
+  if (FPeer) FPeer->SetCaption(FCaption);
+}
 
 void TForm::SetLeft(int64_t left) {
+  RequireNoPeer("Left");
   FLeft = Pixels(left);
-  ShowPosition();
 }
 
 void TForm::SetTop(int64_t top) {
+  RequireNoPeer("Top");
   FTop = Pixels(top);
-  ShowPosition();
 }
 
-void TForm::ShowPosition() {
-  if (FSettingsApplied) {
-    FPeer->SetPosition(FLeft, FTop);
-  } else {
-    FPending.Position = true;
-  }
-}
+int TForm::Width() const { return WindowFrame::OuterWidth(FClientSize.Width); }
+int TForm::Height() const { return WindowFrame::OuterHeight(FClientSize.Height); }
 
-TSize TForm::ClientSize() const {
-  if (!FSettingsApplied && FPending.ClientSize) return *FPending.ClientSize;
-  return FPeer->ClientSize();
+void TForm::SetWidth(int64_t width) {
+  RequireNoPeer("Width");
+  FClientSize.Width = WindowFrame::ClientWidth(Pixels(width));
 }
-int TForm::Width() const { return WindowFrame::OuterWidth(ClientSize().Width); }
-int TForm::Height() const { return WindowFrame::OuterHeight(ClientSize().Height); }
-
-void TForm::SetWidth(int64_t width) { ShowClientSize({WindowFrame::ClientWidth(Pixels(width)), ClientSize().Height}); }
 
 void TForm::SetHeight(int64_t height) {
-  ShowClientSize({ClientSize().Width, WindowFrame::ClientHeight(Pixels(height))});
+  RequireNoPeer("Height");
+  FClientSize.Height = WindowFrame::ClientHeight(Pixels(height));
 }
 
-void TForm::ShowClientSize(TSize client) {
-  if (FSettingsApplied) {
-    FPeer->SetClientSize(client);
-  } else {
-    FPending.ClientSize = client;
-  }
-}
-
-// A limit narrower than the frame leaves the client area one pixel: 0 would be none.
 void TForm::SetMinWidth(int64_t width) {
-  FPeer->SetMinClientWidth(width == 0 ? 0 : std::max(1, WindowFrame::ClientWidth(Pixels(width))));
+  RequireNoPeer("MinWidth");
+  FMinClientWidth = ClientWidthLimit(Pixels(width));
 }
 
 void TForm::SetMaxWidth(int64_t width) {
-  FPeer->SetMaxClientWidth(width == 0 ? 0 : std::max(1, WindowFrame::ClientWidth(Pixels(width))));
+  RequireNoPeer("MaxWidth");
+  FMaxClientWidth = ClientWidthLimit(Pixels(width));
 }
 
 // The frame of every window of the form layer is sizeable; bsSizeable asks for nothing more.
-void TForm::SetBorderStyle(TIdentifier) {}
+void TForm::SetBorderStyle(TIdentifier) { RequireNoPeer("BorderStyle"); }
 
 void TForm::SetBorderIcons(TIdentifierSet icons) {
-  const TBorderIcons shown{icons.Contains("biSystemMenu"), icons.Contains("biMinimize"), icons.Contains("biMaximize")};
-  if (FSettingsApplied) {
-    ShowBorderIcons(shown);
-  } else {
-    FPending.BorderIcons = shown;
-  }
-}
-
-void TForm::ShowBorderIcons(const TBorderIcons& icons) {
-  FPeer->SetBorderIcons(icons.SystemMenu, icons.Minimize, icons.Maximize);
+  RequireNoPeer("BorderIcons");
+  FBorderIcons = {icons.Contains("biSystemMenu"), icons.Contains("biMinimize"), icons.Contains("biMaximize")};
 }
 
 void TForm::SetColor(TIdentifier colour) {
+  RequireNoPeer("Color");
   const std::optional<TSystemColour> named = SystemColourNamed(colour.Name);
   if (!named) throw TLayoutValueError(Quoted(colour.Name) + " is not a system colour");
-  FPeer->SetColour(*named);
+  FColour = *named;
 }
 
-void TForm::FontChanged() {
-  if (!FSettingsApplied) {
-    FPending.Font = true;
-    return;
-  }
-  FPeer->SetFont(Font());
-  ForEachControl([this](TControl& control) { control.ParentFontChanged(Font()); });
-}
+void TForm::Show() { Peer().Show(); }
+void TForm::Close() { Peer().Close(); }
+void TForm::Repaint() { Peer().Repaint(); }
 
-// The frame first, since the outer size follows from it; then the size, the place and the font.
-void TForm::ApplyWindowSettings() {
-  FSettingsApplied = true;
-  if (FPending.BorderIcons) ShowBorderIcons(*FPending.BorderIcons);
-  if (FPending.ClientSize) FPeer->SetClientSize(*FPending.ClientSize);
-  if (FPending.Position) FPeer->SetPosition(FLeft, FTop);
-  if (FPending.Font) FPeer->SetFont(Font());
-  FPending = {};
-}
-
-void TForm::Show() { FPeer->Show(); }
-void TForm::Close() { FPeer->Close(); }
-void TForm::Repaint() { FPeer->Repaint(); }
+void TForm::MakeWindow() { FPeer = TApplication::Running().WindowSystem().NewForm(*this, *this); }
 
 void TForm::Loaded() {
   std::vector<TControl*> controls;
   ForEachControl([&controls](TControl& control) { controls.push_back(&control); });
-
   std::vector<TControl*> tabbed;
   std::copy_if(controls.begin(), controls.end(), std::back_inserter(tabbed),
                [](const TControl* control) { return control->TabOrder() >= 0; });
-  std::stable_sort(tabbed.begin(), tabbed.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  FPeer->SetTabOrder(PeersOf(tabbed));
 
   std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
     const TRect& first = a->BoundsRect();
     const TRect& second = b->BoundsRect();
     return std::pair(first.Top, first.Left) < std::pair(second.Top, second.Left);
   });
-  FPeer->SetReadingOrder(PeersOf(controls));
+  for (TControl* control : controls) control->MakePeer(*FPeer);
+
+  std::stable_sort(tabbed.begin(), tabbed.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  std::vector<TControlPeer*> peers;
+  for (TControl* control : tabbed) peers.push_back(control->Peer());
+  FPeer->SetTabOrder(peers);
 }
 
 void TForm::DoCreate() { FOnCreate(this); }
 
 void TForm::ClientResized(TSize client) {
+  FClientSize = client;
   ForEachControl([client](TControl& control) { control.ParentResized(client); });
 }
+
+void TForm::Closed() { TApplication::Running().FormClosed(*this); }
 
 }  // namespace Quorvane

@@ -3,14 +3,18 @@
 // are created; its events name handler methods of the form's class. A class
 // derived from TForm describes itself in its ClassInfo: its published
 // handlers (Methods) and the fields that point at its components (Fields).
+//
+// The form keeps its window's settings; its native window (its peer,
+// Backend.h) is made from them once they are read, before the components,
+// and its controls' native controls once the whole layout is loaded.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "forms/Backend.h"
+#include "forms/SystemColour.h"
 #include "forms/WidgetComponent.h"
 
 namespace Quorvane {
@@ -19,31 +23,46 @@ class TControl;
 
 class TForm : public TWidgetComponent, private TFormEvents {
  public:
+  // The window's boxes on its caption bar.
+  struct TBorderIcons {
+    bool SystemMenu = false;  // with the close box
+    bool Minimize = false;
+    bool Maximize = false;
+  };
+
   explicit TForm(TComponent* owner);
+  // Its controls go first, their native controls with them, then its window.
   ~TForm() override;
 
-  std::string Caption() const;
+  // Changes while the program runs.
+  const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string caption);
   // The window's place on the screen and its outer size, frame included
   // (WindowFrame.h).
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
   void SetLeft(int64_t left);
   void SetTop(int64_t top);
   int Width() const;
   int Height() const;
   void SetWidth(int64_t width);
   void SetHeight(int64_t height);
-  // Limits of the outer width; 0 for none.
+  // The size of the client area, where the controls stand; it follows the
+  // user's resizing.
+  TSize ClientSize() const { return FClientSize; }
+  // Limits of the outer width, kept as limits of the client width; 0 for none.
+  int MinClientWidth() const { return FMinClientWidth; }
+  int MaxClientWidth() const { return FMaxClientWidth; }
   void SetMinWidth(int64_t width);
   void SetMaxWidth(int64_t width);
   // bsSizeable: a frame that resizes the window within its limits.
   void SetBorderStyle(TIdentifier style);
   // Any of biSystemMenu (with the close box), biMinimize, biMaximize.
+  const TBorderIcons& BorderIcons() const { return FBorderIcons; }
   void SetBorderIcons(TIdentifierSet icons);
+  TSystemColour Color() const { return FColour; }
   void SetColor(TIdentifier colour);
   void SetOnCreate(TNotifyEvent handler) { FOnCreate = handler; }
-
-  // The size of the client area, where the controls stand.
-  TSize ClientSize() const;
 
   void Show();
   // Closes the window; closing the main form ends the application.
@@ -53,63 +72,46 @@ class TForm : public TWidgetComponent, private TFormEvents {
   // input waits.
   void Repaint();
 
-  // The native window, for the backend's own tools and tests.
-  TFormPeer& Peer() { return *FPeer; }
-  const TFormPeer& Peer() const { return *FPeer; }
+  // The native window, for the backend, its tools and tests; the form must
+  // have been built.
+  TFormPeer& Peer() const;
 
-  void SetName(std::string name) override;
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
  protected:
-  // The form's window has taken a new font: so do the controls that show
-  // their form's.
-  void FontChanged() override;
+  bool HasPeer() const override { return FPeer != nullptr; }
 
  private:
   friend class TFormBuilder;
 
-  struct TBorderIcons {
-    bool SystemMenu = false;
-    bool Minimize = false;
-    bool Maximize = false;
-  };
-  // The window's settings that its layout gives, kept until they are all
-  // written: the window system is then told each once, not once for each
-  // property that touches it.
-  struct TPendingSettings {
-    std::optional<TBorderIcons> BorderIcons;
-    std::optional<TSize> ClientSize;
-    bool Position = false;
-    bool Font = false;
-  };
-
-  // Hands the window the settings written so far; from then on each goes to it as it is set.
-  void ApplyWindowSettings();
-  void ShowPosition();
-  void ShowClientSize(TSize client);
-  void ShowBorderIcons(const TBorderIcons& icons);
-
-  // Sets the tab order and gives the first control in it the focus, and
-  // tells the window the reading order of its controls: top to bottom, and
-  // left to right among those whose tops are level.
+  // Makes the native window from the settings read so far: the window's own.
+  void MakeWindow();
+  // Makes the controls' native controls in the order a reader meets them on
+  // the screen (top to bottom, and left to right among those whose tops are
+  // level), then gives the window the tab order.
   void Loaded() override;
   // Runs OnCreate, once the whole form has been built and loaded.
   void DoCreate();
   // Lets every control follow the client area to its new size.
   void ClientResized(TSize client) override;
+  void Closed() override;
 
   // Each owned component that is a control, in the order of creation.
   template <typename Action>
   void ForEachControl(Action action);
 
   std::unique_ptr<TFormPeer> FPeer;
-  TNotifyEvent FOnCreate;
+  std::string FCaption;
   int FLeft = 0;
   int FTop = 0;
+  TSize FClientSize;
+  int FMinClientWidth = 0;
+  int FMaxClientWidth = 0;
+  TBorderIcons FBorderIcons;
+  TSystemColour FColour = TSystemColour::BtnFace;
+  TNotifyEvent FOnCreate;
   bool FBuilt = false;  // set by the builder: a form is built once
-  bool FSettingsApplied = false;
-  TPendingSettings FPending;
 };
 
 }  // namespace Quorvane

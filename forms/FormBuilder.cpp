@@ -125,6 +125,7 @@ void TFormBuilder::Build(TForm& form, const TStoredLayout& layout) {
   const TClassInfo& formClass = form.ClassType();
 
   // 1. The window.
+  if (layout.Components.empty()) throw TLayoutError(layout.Origin, 1, "the layout holds no window");
   const TStoredComponent& window = layout.Components.front();
   if (window.ClassName != formClass.Name)
     throw TLayoutError(
@@ -132,7 +133,7 @@ void TFormBuilder::Build(TForm& form, const TStoredLayout& layout) {
         "the first block is the window, of class " + std::string(formClass.Name) + ", not " + Quoted(window.ClassName));
   form.SetName(window.Name);
   writer.Apply(form, formClass, window);
-  form.ApplyWindowSettings();
+  form.MakeWindow();
 
   // 2. Its components, in stored order.
   for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored) {

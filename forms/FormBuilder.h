@@ -16,7 +16,8 @@ class TFormBuilder {
   static void Build(TForm& form);
 
   // 1. The first block is the window: its class is the form's, its name the
-  //    form's, its settings are applied to the form.
+  //    form's, its settings are applied to the form, whose native window is
+  //    then made from them.
   // 2. Each further block, in stored order: the component is created by its
   //    class name from the class registry, owned by the form, named,
   //    pointed to by the form's published field of that name, and given its
@@ -25,7 +26,8 @@ class TFormBuilder {
   //    class.
   // 3. Every published field of the form now points at its component.
   // 4. Each component, then the form, is told that the layout is loaded
-  //    (labels size themselves, anchors are recorded, the tab order is set).
+  //    (labels size themselves, anchors are recorded; the controls' native
+  //    controls are made, and the tab order is set).
   // 5. The form's OnCreate runs.
   // Anything the layout names that does not exist, a component without a
   // field, a value of the wrong type or outside a property's choices, throws

@@ -17,34 +17,36 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TLabel::ClassInfo{"TLabel", &TControl::ClassInfo, &CreateComponent<TLabel>, Properties};
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, FormOf(owner).Peer().NewLabel()) {}
-
-TLabelPeer& TLabel::LabelPeer() { return static_cast<TLabelPeer&>(Peer()); }
-const TLabelPeer& TLabel::LabelPeer() const { return static_cast<const TLabelPeer&>(Peer()); }
-
-std::string TLabel::Caption() const { return LabelPeer().Caption(); }
+TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 
 void TLabel::SetCaption(std::string caption) {
-  LabelPeer().SetCaption(caption);
+  FCaption = std::move(caption);
+  if (!HasPeer()) return;
   AdjustSize();
+  static_cast<TLabelPeer*>(Peer())->SetCaption(FCaption);
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
+  RequireNoPeer("AutoSize");
   FAutoSize = autoSize;
-  AdjustSize();
 }
 
-void TLabel::SetHeading(bool heading) { LabelPeer().SetHeading(heading); }
-
-void TLabel::ShowFont() {
-  TControl::ShowFont();
-  AdjustSize();
+void TLabel::SetHeading(bool heading) {
+  RequireNoPeer("Heading");
+  FHeading = heading;
 }
+
+void TLabel::Loaded() {
+  AdjustSize();
+  TControl::Loaded();
+}
+
+std::unique_ptr<TControlPeer> TLabel::NewPeer(TFormPeer& window) { return window.NewLabel(*this); }
 
 void TLabel::AdjustSize() {
-  if (!FAutoSize || Loading()) return;
-  const TSize text = LabelPeer().TextSize();
-  SetBounds({BoundsRect().Left, BoundsRect().Top, text.Width, text.Height});
+  if (!FAutoSize) return;
+  const TSize text = Form().Peer().TextSize(FCaption, Font());
+  Place({BoundsRect().Left, BoundsRect().Top, text.Width, text.Height});
 }
 
 }  // namespace Quorvane

@@ -1,6 +1,6 @@
-// TLabel: a line of text on a form. With AutoSize it takes the size of its
-// text in its font whenever the text or the font changes, so a long text
-// widens it and nothing is clipped.
+// TLabel: a line of text on a form. With AutoSize it takes the size its
+// text needs in its font whenever the text changes, so a long text widens
+// it and nothing is clipped.
 #pragma once
 
 #include <string>
@@ -9,32 +9,35 @@
 
 namespace Quorvane {
 
-class TLabelPeer;
-
 class TLabel : public TControl {
  public:
   explicit TLabel(TComponent* owner);
 
-  std::string Caption() const;
+  // Changes while the program runs.
+  const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string caption);
+  bool AutoSize() const { return FAutoSize; }
   void SetAutoSize(bool autoSize);
   // The label heads its window or the part below it: assistive tools
   // present it as a heading, not as a line of text.
+  bool Heading() const { return FHeading; }
   void SetHeading(bool heading);
 
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
  protected:
-  // Sizes the label to its text in the font it shows, once loaded.
-  void ShowFont() override;
+  // Takes the size of its text, when it sizes itself, before its native
+  // control is made there.
+  void Loaded() override;
+  std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
 
  private:
-  TLabelPeer& LabelPeer();
-  const TLabelPeer& LabelPeer() const;
   void AdjustSize();
 
+  std::string FCaption;
   bool FAutoSize = false;
+  bool FHeading = false;
 };
 
 }  // namespace Quorvane

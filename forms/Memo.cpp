@@ -3,7 +3,6 @@
 #include <array>
 
 #include "forms/Backend.h"
-#include "forms/Form.h"
 
 namespace Quorvane {
 
@@ -20,51 +19,60 @@ constexpr TPropertyInfo Properties[] = {
 }  // namespace
 
 void TMemoLines::Add(std::string_view line) {
-  if (FUpdateCount > 0) {
-    FPending.emplace_back(line);
-  } else {
-    FPeer.AddLine(line, FCount);
-  }
-  ++FCount;
+  FLines.emplace_back(line);
+  ShowNew();
 }
 
 void TMemoLines::Clear() {
-  FPending.clear();
-  FPeer.Clear();
-  FCount = 0;
+  FLines.clear();
+  FShown = 0;
+  if (TMemoPeer* peer = FMemo.MemoPeer()) peer->Clear();
 }
 
-std::string TMemoLines::operator[](int index) const {
-  const int shown = FCount - static_cast<int>(FPending.size());
-  if (index >= shown) return FPending[static_cast<std::size_t>(index - shown)];
-  return FPeer.Line(index);
+void TMemoLines::ShowNew() {
+  TMemoPeer* peer = FMemo.MemoPeer();
+  if (peer != nullptr && FUpdates == 0) ShowNewOn(*peer);
 }
 
-void TMemoLines::BeginUpdate() {
-  if (FUpdateCount++ == 0) FPeer.BeginUpdate();
-}
-
-void TMemoLines::EndUpdate() {
-  if (FUpdateCount == 0 || --FUpdateCount > 0) return;
-  int shown = FCount - static_cast<int>(FPending.size());
-  for (const std::string& line : FPending) FPeer.AddLine(line, shown++);
-  FPending.clear();
-  FPeer.EndUpdate();
+// A line break before every line but the very first.
+void TMemoLines::ShowNewOn(TMemoPeer& peer) {
+  if (FShown == FLines.size()) return;
+  std::string text;
+  for (std::size_t line = FShown; line < FLines.size(); ++line) {
+    if (line > 0) text += '\n';
+    text += FLines[line];
+  }
+  FShown = FLines.size();
+  peer.AppendText(text);
 }
 
 const TClassInfo TMemo::ClassInfo{"TMemo", &TControl::ClassInfo, &CreateComponent<TMemo>, Properties};
 
-TMemo::TMemo(TComponent* owner) : TControl(owner, FormOf(owner).Peer().NewMemo()), FLines(MemoPeer()) {}
+TMemo::TMemo(TComponent* owner) : TControl(owner), FLines(*this) {}
 
-TMemoPeer& TMemo::MemoPeer() { return static_cast<TMemoPeer&>(Peer()); }
+TMemoPeer* TMemo::MemoPeer() const { return static_cast<TMemoPeer*>(Peer()); }
 
-void TMemo::SetReadOnly(bool readOnly) { MemoPeer().SetReadOnly(readOnly); }
-
-void TMemo::SetScrollBars(TIdentifier scrollBars) {
-  MemoPeer().SetScrollBars(scrollBars.Name == "ssHorizontal" || scrollBars.Name == "ssBoth",
-                           scrollBars.Name == "ssVertical" || scrollBars.Name == "ssBoth");
+void TMemo::SetReadOnly(bool readOnly) {
+  RequireNoPeer("ReadOnly");
+  FReadOnly = readOnly;
 }
 
-void TMemo::SetWordWrap(bool wordWrap) { MemoPeer().SetWordWrap(wordWrap); }
+void TMemo::SetScrollBars(TIdentifier scrollBars) {
+  RequireNoPeer("ScrollBars");
+  FHorizontalScrollBar = scrollBars.Name == "ssHorizontal" || scrollBars.Name == "ssBoth";
+  FVerticalScrollBar = scrollBars.Name == "ssVertical" || scrollBars.Name == "ssBoth";
+}
+
+void TMemo::SetWordWrap(bool wordWrap) {
+  RequireNoPeer("WordWrap");
+  FWordWrap = wordWrap;
+}
+
+// Lines added before the native control was made go to it at once.
+std::unique_ptr<TControlPeer> TMemo::NewPeer(TFormPeer& window) {
+  std::unique_ptr<TMemoPeer> peer = window.NewMemo(*this);
+  FLines.ShowNewOn(*peer);
+  return peer;
+}
 
 }  // namespace Quorvane

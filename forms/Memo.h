@@ -3,6 +3,7 @@
 // program; read-only, a person can still select and copy them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,56 +12,86 @@
 
 namespace Quorvane {
 
+class TMemo;
 class TMemoPeer;
 
-// The lines of a memo, held by its native control.
+// The lines of a memo. They are kept here, and the native control is handed
+// each new run of them as one text.
 class TMemoLines {
  public:
-  explicit TMemoLines(TMemoPeer& peer) : FPeer(peer) {}
-
   // Appends a line, which holds no line break, and shows it.
   void Add(std::string_view line);
   void Clear();
-  int Count() const { return FCount; }
+  int Count() const { return static_cast<int>(FLines.size()); }
   // The line at index, from 0 to Count() - 1.
-  std::string operator[](int index) const;
+  const std::string& operator[](int index) const { return FLines[static_cast<std::size_t>(index)]; }
 
-  // Between BeginUpdate and the EndUpdate that matches it, Add only keeps
-  // the line: nothing reaches the native control, which is neither
-  // scrolled nor painted, until the end hands it every line at once and
-  // shows the last. A command that measures time between its lines so
-  // measures nothing of the drawing.
-  void BeginUpdate();
-  void EndUpdate();
+  // While an update is held, Add only keeps the line: nothing reaches the
+  // native control, which is neither scrolled nor painted, until the last
+  // update ends and hands it every line at once and shows the last. A
+  // command that measures time between its lines so measures nothing of the
+  // drawing. Updates nest.
+  class TUpdate {
+   public:
+    explicit TUpdate(TMemoLines& lines) : FLines(lines) { ++FLines.FUpdates; }
+    ~TUpdate() {
+      if (--FLines.FUpdates == 0) FLines.ShowNew();
+    }
+    TUpdate(const TUpdate&) = delete;
+    TUpdate& operator=(const TUpdate&) = delete;
+
+   private:
+    TMemoLines& FLines;
+  };
 
  private:
-  TMemoPeer& FPeer;
-  int FUpdateCount = 0;
-  std::vector<std::string> FPending;  // added during the update, after the native control's lines
-  // Counted here: a native text box shows no lines and one empty line alike.
-  int FCount = 0;
+  friend class TMemo;
+  explicit TMemoLines(TMemo& memo) : FMemo(memo) {}
+
+  // Hands the native control, when there is one, the lines it does not show
+  // yet, unless an update is held.
+  void ShowNew();
+  void ShowNewOn(TMemoPeer& peer);
+
+  TMemo& FMemo;
+  std::vector<std::string> FLines;
+  std::size_t FShown = 0;  // the first lines, which the native control has
+  int FUpdates = 0;
 };
 
 class TMemo : public TControl {
  public:
   explicit TMemo(TComponent* owner);
 
+  // Change while the program runs.
   TMemoLines& Lines() { return FLines; }
   const TMemoLines& Lines() const { return FLines; }
 
   // Read-only still lets a person select with mouse and keys and copy.
+  bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool readOnly);
   // ssNone, ssHorizontal, ssVertical or ssBoth: the scroll bars shown, always.
+  bool HorizontalScrollBar() const { return FHorizontalScrollBar; }
+  bool VerticalScrollBar() const { return FVerticalScrollBar; }
   void SetScrollBars(TIdentifier scrollBars);
+  bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool wordWrap);
 
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
+ protected:
+  std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
+
  private:
-  TMemoPeer& MemoPeer();
+  friend class TMemoLines;
+  TMemoPeer* MemoPeer() const;
 
   TMemoLines FLines;
+  bool FReadOnly = false;
+  bool FHorizontalScrollBar = false;
+  bool FVerticalScrollBar = false;
+  bool FWordWrap = true;
 };
 
 }  // namespace Quorvane

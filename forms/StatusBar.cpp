@@ -1,7 +1,6 @@
 #include "forms/StatusBar.h"
 
 #include "forms/Backend.h"
-#include "forms/Form.h"
 
 namespace Quorvane {
 
@@ -18,28 +17,28 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TStatusBar::ClassInfo{"TStatusBar", &TControl::ClassInfo, &CreateComponent<TStatusBar>, Properties};
 
-TStatusBar::TStatusBar(TComponent* owner) : TControl(owner, FormOf(owner).Peer().NewStatusBar()) {}
+TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {}
 
-TStatusBarPeer& TStatusBar::BarPeer() { return static_cast<TStatusBarPeer&>(Peer()); }
-const TStatusBarPeer& TStatusBar::BarPeer() const { return static_cast<const TStatusBarPeer&>(Peer()); }
+void TStatusBar::SetSimpleText(std::string text) {
+  FSimpleText = std::move(text);
+  if (HasPeer()) static_cast<TStatusBarPeer*>(Peer())->SetSimpleText(FSimpleText);
+}
 
-std::string TStatusBar::SimpleText() const { return BarPeer().SimpleText(); }
-void TStatusBar::SetSimpleText(std::string text) { BarPeer().SetSimpleText(text); }
-void TStatusBar::SetSimplePanel(bool simplePanel) { BarPeer().SetSimplePanel(simplePanel); }
-void TStatusBar::SetSizeGrip(bool sizeGrip) { BarPeer().SetSizeGrip(sizeGrip); }
+void TStatusBar::SetSimplePanel(bool simplePanel) {
+  RequireNoPeer("SimplePanel");
+  FSimplePanel = simplePanel;
+}
+
+void TStatusBar::SetSizeGrip(bool sizeGrip) {
+  RequireNoPeer("SizeGrip");
+  FSizeGrip = sizeGrip;
+}
 
 void TStatusBar::SetUseSystemFont(bool useSystemFont) {
-  if (FUseSystemFont == useSystemFont) return;
+  RequireNoPeer("UseSystemFont");
   FUseSystemFont = useSystemFont;
-  if (useSystemFont) {
-    BarPeer().UseSystemFont();
-  } else {
-    TControl::ShowFont();
-  }
 }
 
-void TStatusBar::ShowFont() {
-  if (!FUseSystemFont) TControl::ShowFont();
-}
+std::unique_ptr<TControlPeer> TStatusBar::NewPeer(TFormPeer& window) { return window.NewStatusBar(*this); }
 
 }  // namespace Quorvane

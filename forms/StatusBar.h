@@ -8,29 +8,31 @@
 
 namespace Quorvane {
 
-class TStatusBarPeer;
-
 class TStatusBar : public TControl {
  public:
   explicit TStatusBar(TComponent* owner);
 
-  std::string SimpleText() const;
+  // Changes while the program runs.
+  const std::string& SimpleText() const { return FSimpleText; }
   void SetSimpleText(std::string text);
+  bool SimplePanel() const { return FSimplePanel; }
   void SetSimplePanel(bool simplePanel);
+  bool SizeGrip() const { return FSizeGrip; }
   void SetSizeGrip(bool sizeGrip);
   // The desktop's status-bar font rather than its own or the window's.
+  bool UseSystemFont() const { return FUseSystemFont; }
   void SetUseSystemFont(bool useSystemFont);
 
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 
  protected:
-  void ShowFont() override;
+  std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
 
  private:
-  TStatusBarPeer& BarPeer();
-  const TStatusBarPeer& BarPeer() const;
-
+  std::string FSimpleText;
+  bool FSimplePanel = false;
+  bool FSizeGrip = false;
   bool FUseSystemFont = false;
 };
 

@@ -1,7 +1,7 @@
 #include "forms/WidgetComponent.h"
 
 #include <array>
-#include <string_view>
+#include <stdexcept>
 
 #include "forms/LayoutError.h"
 #include "forms/SystemColour.h"
@@ -27,6 +27,12 @@ const TClassInfo TWidgetComponent::ClassInfo{"TWidgetComponent", &TComponent::Cl
 
 TWidgetComponent::TWidgetComponent(TComponent* owner, TFont font) : TComponent(owner), FFont(std::move(font)) {}
 
+void TWidgetComponent::RequireNoPeer(std::string_view property) const {
+  if (HasPeer())
+    throw std::logic_error(std::string(property) + " of " + Name() +
+                           " shapes its native window, which is made when the form is built: set it before");
+}
+
 int TWidgetComponent::Pixels(int64_t value) {
   if (value < -MaxPixels || value > MaxPixels)
     throw TLayoutValueError(std::to_string(value) + " pixels is beyond what a window can hold");
@@ -34,30 +40,30 @@ int TWidgetComponent::Pixels(int64_t value) {
 }
 
 void TWidgetComponent::SetFontName(std::string family) {
+  RequireNoPeer("FontName");
   FFont.Name = std::move(family);
-  FontChanged();
 }
 
 void TWidgetComponent::SetFontHeight(int64_t height) {
+  RequireNoPeer("FontHeight");
   if (height >= 0)
     throw TLayoutValueError("a font height is negative, the character height in pixels (-12 for 12 pixels)");
   FFont.Height = -Pixels(-height);
-  FontChanged();
 }
 
 void TWidgetComponent::SetFontStyle(TIdentifierSet style) {
+  RequireNoPeer("FontStyle");
   FFont.Bold = style.Contains("fsBold");
   FFont.Italic = style.Contains("fsItalic");
   FFont.Underline = style.Contains("fsUnderline");
   FFont.StrikeOut = style.Contains("fsStrikeOut");
-  FontChanged();
 }
 
 void TWidgetComponent::SetFontColor(TIdentifier colour) {
+  RequireNoPeer("FontColor");
   const std::optional<TSystemColour> named = SystemColourNamed(colour.Name);
   if (!named) throw TLayoutValueError(Quoted(colour.Name) + " is not a system colour");
   FFont.Colour = *named;
-  FontChanged();
 }
 
 void TWidgetComponent::SetFontCharset(TIdentifier) {}  // the only choice is what every font does anyway

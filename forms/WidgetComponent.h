@@ -1,10 +1,19 @@
 // TWidgetComponent: a component shown on screen, the window of a form or a
 // control on it. It carries the font that the window and its controls
-// share: a control's font is its form's until the layout sets one of its own.
+// share: a control starts with its form's, read before the control is
+// created, until the layout sets one of its own.
+//
+// Most properties shape the native window or control, which the backend
+// makes once from them when the form is built (Backend.h); they are set by
+// the stored layout, before then, and setting one later is a mistake of the
+// program that throws std::logic_error. The few that change while the
+// program runs (captions, texts, the log's lines) say so and reach the
+// native side at once.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "forms/Font.h"
 #include "platform/Component.h"
@@ -33,10 +42,11 @@ class TWidgetComponent : public TComponent {
  protected:
   TWidgetComponent(TComponent* owner, TFont font);
 
-  // A font property was set: show the font now.
-  virtual void FontChanged() = 0;
-  // Takes another font whole (a control its form's), without FontChanged.
-  void ReplaceFont(const TFont& font) { FFont = font; }
+  // Whether the native window or control has been made.
+  virtual bool HasPeer() const = 0;
+  // Called first by the writer of every property that shapes the native
+  // side: throws std::logic_error once that has been made.
+  void RequireNoPeer(std::string_view property) const;
 
   // A stored pixel count; one beyond MaxPixels throws TLayoutValueError.
   static int Pixels(int64_t value);

@@ -1,10 +1,10 @@
 // The program: it takes no command line and reads no file or setting; it
 // opens the main window and runs until the window is closed.
-#include <cstdio>
 #include <cstdlib>
 
 #include "forms/Application.h"
 #include "forms/LayoutError.h"
+#include "forms/WindowSystemError.h"
 #include "window/StartUp.h"
 #include "window/main.h"
 
@@ -17,7 +17,10 @@ int main() {
   } catch (const TLayoutError& error) {
     // The layout is built in: a broken one is the developers' mistake, told
     // in one line.
-    std::fprintf(stderr, "%s: %s\n", ProgramName, error.what());
+    application.ShowFailure(error.what());
+    return EXIT_FAILURE;
+  } catch (const TWindowSystemError& error) {
+    application.ShowFailure(error.what());
     return EXIT_FAILURE;
   }
   return application.Run();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "forms/Application.h"
+#include "forms/Backend.h"
 #include "platform/PlatformFlags.h"
 #include "text/DecimalSeparator.h"
 #include "window/ProgramIcon.h"
@@ -38,7 +39,8 @@ bool RunsFromItsBuildTree() {
 
 void StartUp(TApplication& application) {
   LoadDecimalSeparator(TSettingsLoad::AtStartUp);
-  application.Initialize({ProgramName, QUORVANE_APPLICATION_ID, RunsFromItsBuildTree() ? "scripts/run" : ProgramName});
+  application.Initialize({ProgramName, QUORVANE_APPLICATION_ID, RunsFromItsBuildTree() ? "scripts/run" : ProgramName},
+                         &OpenWindowSystem);
   application.SetTitle("Quorvane");
   application.SetIcon(ProgramIconImages);
   application.SetOnSettingsChange([] { LoadDecimalSeparator(TSettingsLoad::AfterSettingsChange); });

@@ -96,7 +96,7 @@ void TFormMain::btnTestClick(TComponent*) {
   TMemoLines& log = Memo1->Lines();
   log.Add("Test Start");
   Repaint();
-  log.BeginUpdate();
+  const TMemoLines::TUpdate laps(log);
   QuorvaneTimer->Start();
   for (int32_t lap = 0; lap < TestLaps; ++lap) {
     Platform::Sleep(TestLapMilliseconds);
@@ -109,7 +109,6 @@ void TFormMain::btnTestClick(TComponent*) {
   ShowElapsed(total);
   log.Add("Test End: " + total);
   StatusBar1->SetSimpleText(Stopped);
-  log.EndUpdate();
 }
 
 void TFormMain::btnClearClick(TComponent*) { Memo1->Lines().Clear(); }

@@ -1,109 +1,144 @@
-// The headless backend: forms and controls with no window at all, each
-// peer keeping what it was told. For programs that build forms without a
-// display, such as the fuzz target of the stored layout reader. A label's
-// text takes 7 x 15 pixels a character, a plain stand-in for a font.
+// The headless backend: forms and controls with no window at all. Its peers
+// keep nothing but what makes them answer (a label's text size) and record
+// what they are told (HeadlessRecord.h). For programs that build forms
+// without a display: the form layer's tests and the layout fuzzer.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Application.h"
 #include "forms/Backend.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
+#include "forms/Memo.h"
+#include "forms/StatusBar.h"
+#include "forms/headless/HeadlessRecord.h"
 
 namespace Quorvane {
 
 namespace {
 
-template <typename Interface>
-class THeadlessControlPeer : public Interface {
+std::vector<std::string>* Record = nullptr;
+
+void Say(const std::string& name, const std::string& what) {
+  if (Record != nullptr) Record->push_back(name + ": " + what);
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string PlaceText(const TRect& bounds) {
+  return std::to_string(bounds.Left) + "," + std::to_string(bounds.Top) + " " + std::to_string(bounds.Width) + "x" +
+         std::to_string(bounds.Height);
+}
+
+// What names a headless control in the record.
+class THeadlessNamed {
  public:
-  void SetName(std::string_view) override {}
-  void SetAccessibleName(std::string_view) override {}
-  void SetBounds(const TRect&) override {}
-  void SetFont(const TFont&) override {}
-  void Repaint() override {}
+  explicit THeadlessNamed(std::string name) : FName(std::move(name)) {}
+  virtual ~THeadlessNamed() = default;
+  const std::string& Name() const { return FName; }
+
+ protected:
+  const std::string FName;
+};
+
+template <typename Interface>
+class THeadlessControlPeer : public Interface, public THeadlessNamed {
+ public:
+  THeadlessControlPeer(const TControl& control, std::string_view text) : THeadlessNamed(control.Name()) {
+    Say(FName, "made at " + PlaceText(control.BoundsRect()) + " " + Quoted(text));
+  }
+  ~THeadlessControlPeer() override { Say(FName, "gone"); }
+  void SetBounds(const TRect& bounds) override { Say(FName, "bounds " + PlaceText(bounds)); }
 };
 
 class THeadlessLabelPeer final : public THeadlessControlPeer<TLabelPeer> {
  public:
-  std::string Caption() const override { return FCaption; }
-  void SetCaption(std::string_view caption) override { FCaption = caption; }
-  TSize TextSize() const override { return {7 * static_cast<int>(FCaption.size()), 15}; }
-  void SetHeading(bool) override {}
-
- private:
-  std::string FCaption;
+  explicit THeadlessLabelPeer(const TLabel& label) : THeadlessControlPeer(label, label.Caption()) {}
+  void SetCaption(std::string_view caption) override { Say(FName, "caption " + Quoted(caption)); }
 };
 
 class THeadlessButtonPeer final : public THeadlessControlPeer<TButtonPeer> {
  public:
-  std::string Caption() const override { return FCaption; }
-  void SetCaption(std::string_view caption) override { FCaption = caption; }
-
- private:
-  std::string FCaption;
+  explicit THeadlessButtonPeer(const TButton& button) : THeadlessControlPeer(button, button.Caption()) {}
+  void SetCaption(std::string_view caption) override { Say(FName, "caption " + Quoted(caption)); }
 };
 
 class THeadlessMemoPeer final : public THeadlessControlPeer<TMemoPeer> {
  public:
-  void AddLine(std::string_view line, int) override { FLines.emplace_back(line); }
-  void BeginUpdate() override {}
-  void EndUpdate() override {}
-  void Clear() override { FLines.clear(); }
-  std::string Line(int index) const override { return FLines.at(static_cast<std::size_t>(index)); }
-  void SetReadOnly(bool) override {}
-  void SetScrollBars(bool, bool) override {}
-  void SetWordWrap(bool) override {}
-
- private:
-  std::vector<std::string> FLines;
+  explicit THeadlessMemoPeer(const TMemo& memo) : THeadlessControlPeer(memo, "") {}
+  void AppendText(std::string_view text) override { Say(FName, "append " + Quoted(text)); }
+  void Clear() override { Say(FName, "cleared"); }
 };
 
 class THeadlessStatusBarPeer final : public THeadlessControlPeer<TStatusBarPeer> {
  public:
-  std::string SimpleText() const override { return FText; }
-  void SetSimpleText(std::string_view text) override { FText = text; }
-  void SetSimplePanel(bool) override {}
-  void SetSizeGrip(bool) override {}
-  void UseSystemFont() override {}
-
- private:
-  std::string FText;
+  explicit THeadlessStatusBarPeer(const TStatusBar& bar) : THeadlessControlPeer(bar, bar.SimpleText()) {}
+  void SetSimpleText(std::string_view text) override { Say(FName, "simple text " + Quoted(text)); }
 };
 
 class THeadlessFormPeer final : public TFormPeer {
  public:
-  void SetName(std::string_view) override {}
-  std::string Caption() const override { return FCaption; }
-  void SetCaption(std::string_view caption) override { FCaption = caption; }
-  void SetPosition(int, int) override {}
-  TSize ClientSize() const override { return FClient; }
-  void SetClientSize(TSize client) override { FClient = client; }
-  void SetMinClientWidth(int) override {}
-  void SetMaxClientWidth(int) override {}
-  void SetBorderIcons(bool, bool, bool) override {}
-  void SetColour(TSystemColour) override {}
-  void SetFont(const TFont&) override {}
-  void SetTabOrder(std::span<TControlPeer* const>) override {}
-  void SetReadingOrder(std::span<TControlPeer* const>) override {}
-  void Show() override {}
-  void Close() override {}
-  void Repaint() override {}
+  THeadlessFormPeer(const TForm& form, TFormEvents& events) : FName(form.Name()), FEvents(events) {
+    Say(FName, "made at " + std::to_string(form.Left()) + "," + std::to_string(form.Top()) + " client " +
+                   std::to_string(form.ClientSize().Width) + "x" + std::to_string(form.ClientSize().Height) + " " +
+                   Quoted(form.Caption()));
+  }
+  ~THeadlessFormPeer() override { Say(FName, "gone"); }
 
-  std::unique_ptr<TLabelPeer> NewLabel() override { return std::make_unique<THeadlessLabelPeer>(); }
-  std::unique_ptr<TButtonPeer> NewButton(TButton&) override { return std::make_unique<THeadlessButtonPeer>(); }
-  std::unique_ptr<TMemoPeer> NewMemo() override { return std::make_unique<THeadlessMemoPeer>(); }
-  std::unique_ptr<TStatusBarPeer> NewStatusBar() override { return std::make_unique<THeadlessStatusBarPeer>(); }
+  void SetCaption(std::string_view caption) override { Say(FName, "caption " + Quoted(caption)); }
+  void Show() override { Say(FName, "shown"); }
+  void Close() override {
+    Say(FName, "closed");
+    FEvents.Closed();
+  }
+  void Repaint() override { Say(FName, "repainted"); }
+
+  TSize TextSize(std::string_view text, const TFont&) const override {
+    return {Headless::CharacterSize.Width * static_cast<int>(text.size()), Headless::CharacterSize.Height};
+  }
+
+  std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override {
+    return std::make_unique<THeadlessLabelPeer>(label);
+  }
+  std::unique_ptr<TButtonPeer> NewButton(TButton& button) override {
+    return std::make_unique<THeadlessButtonPeer>(button);
+  }
+  std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) override { return std::make_unique<THeadlessMemoPeer>(memo); }
+  std::unique_ptr<TStatusBarPeer> NewStatusBar(const TStatusBar& bar) override {
+    return std::make_unique<THeadlessStatusBarPeer>(bar);
+  }
+
+  void SetTabOrder(std::span<TControlPeer* const> order) override {
+    std::string names;
+    for (const TControlPeer* control : order) {
+      if (!names.empty()) names += ", ";
+      names += dynamic_cast<const THeadlessNamed&>(*control).Name();
+    }
+    Say(FName, "tab order " + names);
+  }
+
+  void ResizeByUser(TSize client) { FEvents.ClientResized(client); }
 
  private:
-  std::string FCaption;
-  TSize FClient;
+  const std::string FName;
+  TFormEvents& FEvents;
 };
 
 // No event loop: with no window, nothing could end one.
 class THeadlessApplicationPeer final : public TApplicationPeer {
  public:
-  void SetTitle(std::string_view) override {}
-  void SetIcon(std::span<const std::string_view>) override {}
-  int Run(TFormPeer&) override { return 0; }
+  void SetTitle(std::string_view title) override { Say("application", "title " + Quoted(title)); }
+  void SetIcon(std::span<const std::string_view> pngImages) override {
+    Say("application", "icon of " + std::to_string(pngImages.size()) + " images");
+  }
+  std::unique_ptr<TFormPeer> NewForm(const TForm& form, TFormEvents& events) override {
+    return std::make_unique<THeadlessFormPeer>(form, events);
+  }
+  int Run() override { return 0; }
+  void Quit(int status) override { Say("application", "quit with " + std::to_string(status)); }
+  void ShowFailure(std::string_view) override {}
 };
 
 }  // namespace
@@ -112,6 +147,12 @@ std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication&, const TProgram
   return std::make_unique<THeadlessApplicationPeer>();
 }
 
-std::unique_ptr<TFormPeer> NewFormPeer(TFormEvents&) { return std::make_unique<THeadlessFormPeer>(); }
+namespace Headless {
+
+std::vector<std::string>* RecordInto(std::vector<std::string>* calls) { return std::exchange(Record, calls); }
+
+void ResizeByUser(const TForm& form, TSize client) { dynamic_cast<THeadlessFormPeer&>(form.Peer()).ResizeByUser(client); }
+
+}  // namespace Headless
 
 }  // namespace Quorvane

@@ -9,12 +9,8 @@
 #include "forms/Backend.h"
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtText.h"
+#include "forms/qt/QtForm.h"
 #include "forms/qt/QtWindowSystem.h"
-#include "platform/PlatformFlags.h"
-
-#if defined(QUORVANE_OS_WINDOWS)
-#include "forms/qt/QtSettingsChangeFilter.h"
-#endif
 
 namespace Quorvane {
 
@@ -32,19 +28,17 @@ class TAccessibleApplication final : public QAccessibleApplication {
 
 class TQtApplicationPeer final : public TApplicationPeer {
  public:
-  TQtApplicationPeer(TApplication& application, const TProgramIdentity& identity)
+  explicit TQtApplicationPeer(const TProgramIdentity& identity)
       : FProgramName(identity.Name), FArguments{FProgramName.data(), nullptr} {
     // The second part of the windows' class on X, which desktops match with
     // the entry's StartupWMClass; Wayland shells match the desktop file name.
     QCoreApplication::setApplicationName(QStringFromText(identity.ApplicationId));
     QGuiApplication::setDesktopFileName(QStringFromText(identity.ApplicationId));
     FQtApplication = OpenQtApplication(FArgumentCount, FArguments, identity.StartCommand);
+    // The application object decides when the program ends: when its main
+    // form closes, whatever other windows stand.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibleInterfaces();
-#if defined(QUORVANE_OS_WINDOWS)
-    InstallSettingsChangeFilter(*FQtApplication, application);
-#else
-    static_cast<void>(application);  // no other system sends the notice
-#endif
   }
 
   void SetTitle(std::string_view title) override { QGuiApplication::setApplicationDisplayName(QStringFromText(title)); }
@@ -59,12 +53,16 @@ class TQtApplicationPeer final : public TApplicationPeer {
     QApplication::setWindowIcon(icon);
   }
 
-  // Closing the main form, the only window, ends the loop: Qt quits when its
-  // last window closes.
-  int Run(TFormPeer& mainForm) override {
-    mainForm.Show();
-    return QApplication::exec();
+  std::unique_ptr<TFormPeer> NewForm(const TForm& form, TFormEvents& events) override {
+    return NewQtForm(form, events);
   }
+
+  int Run() override { return QApplication::exec(); }
+  void Quit(int status) override { QCoreApplication::exit(status); }
+
+  // A Linux program's stderr reaches its user, in a terminal or the
+  // desktop's log.
+  void ShowFailure(std::string_view) override {}
 
  private:
   // The whole command line Qt gets: the program's name alone, so none of
@@ -83,8 +81,10 @@ QAccessibleInterface* ApplicationAccessible(const QString&, QObject* object) {
   return object == QCoreApplication::instance() ? new TAccessibleApplication : nullptr;
 }
 
-std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication& application, const TProgramIdentity& identity) {
-  return std::make_unique<TQtApplicationPeer>(application, identity);
+// No system but Windows sends a notice that its settings changed, and the
+// Windows program is the Win32 backend's.
+std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication&, const TProgramIdentity& identity) {
+  return std::make_unique<TQtApplicationPeer>(identity);
 }
 
 }  // namespace Quorvane

@@ -67,19 +67,19 @@ class TButtonWidget final : public QPushButton {
 
 class TQtButtonPeer final : public TQtControlPeer<TButtonPeer, TButtonWidget> {
  public:
-  TQtButtonPeer(QWidget& window, TButton& button) : TQtControlPeer(window) {
-    // Tab reaches buttons on every platform (macOS's default leaves them out).
-    Native().setFocusPolicy(Qt::StrongFocus);
-    // The button lives as long as its form, whose window takes the widget
-    // and this connection with it.
-    QObject::connect(&Native(), &QPushButton::clicked, &Native(), [&button] { button.Click(); });
+  TQtButtonPeer(QWidget& window, TButton& button) : TQtControlPeer(window, button) {
+    // Tab reaches the buttons of the tab order on every platform (macOS's
+    // default leaves them out), and passes over the others.
+    Widget().setFocusPolicy(button.TabOrder() >= 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    // The connection goes with the widget, and the widget with the button.
+    QObject::connect(&Widget(), &QPushButton::clicked, &Widget(), [&button] { button.Click(); });
+    SetCaption(button.Caption());
   }
 
-  std::string Caption() const override { return TextFromQString(Native().text()); }
   // QPushButton takes the "&" itself: it underlines the next letter, makes
   // Alt and that letter its shortcut and leaves the "&" out of its
   // accessible name.
-  void SetCaption(std::string_view caption) override { Native().setText(QStringFromText(caption)); }
+  void SetCaption(std::string_view caption) override { Widget().setText(QStringFromText(caption)); }
 };
 
 }  // namespace

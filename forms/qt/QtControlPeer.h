@@ -1,14 +1,15 @@
 // What every native control of the Qt backend does alike: its widget, a
-// child of the form's window, takes a name, a place and a font. The window
-// owns the widget (Qt's object tree) and destroys it with itself; the peer
-// only drives it, for as long as the form lives.
+// child of the form's window, is made with its control's name, place and
+// font, and lives as long as the control. The window holds it as Qt holds
+// every child, and would take it along if it went first; a control that
+// goes before its form takes its widget out of the window and deletes it.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
-#include <string_view>
-
 #include "forms/Backend.h"
+#include "forms/Control.h"
 #include "forms/qt/QtFont.h"
 #include "forms/qt/QtText.h"
 #include "forms/qt/QtWidget.h"
@@ -18,25 +19,28 @@ namespace Quorvane {
 template <typename Interface, typename W>
 class TQtControlPeer : public Interface, public TQtWidgetPeer {
  public:
-  // A new widget on the window, which owns it.
-  explicit TQtControlPeer(QWidget& window) : FWidget(new W(&window)) {}
+  // A new widget on the window, at the control's place, in its font unless
+  // the control shows another.
+  TQtControlPeer(QWidget& window, const TControl& control, bool ownFont = true) : FWidget(new W(&window)) {
+    FWidget->setObjectName(QStringFromText(control.Name()));
+    if (!control.AccessibleName().empty()) FWidget->setAccessibleName(QStringFromText(control.AccessibleName()));
+    SetBounds(control.BoundsRect());
+    if (ownFont) ApplyFont(*FWidget, control.Font());
+  }
 
-  QWidget& Widget() override { return *FWidget; }
+  ~TQtControlPeer() override { delete FWidget; }
 
-  void SetName(std::string_view name) override { FWidget->setObjectName(QStringFromText(name)); }
-  void SetAccessibleName(std::string_view name) override { FWidget->setAccessibleName(QStringFromText(name)); }
+  TQtControlPeer(const TQtControlPeer&) = delete;
+  TQtControlPeer& operator=(const TQtControlPeer&) = delete;
+
+  W& Widget() override { return *FWidget; }
+
   void SetBounds(const TRect& bounds) override {
     FWidget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
   }
-  void SetFont(const TFont& font) override { ShowFont(*FWidget, font); }
-  void Repaint() override { FWidget->repaint(); }
-
- protected:
-  W& Native() { return *FWidget; }
-  const W& Native() const { return *FWidget; }
 
  private:
-  W* FWidget;  // the window's
+  QPointer<W> FWidget;  // nullptr once the window has gone
 };
 
 }  // namespace Quorvane

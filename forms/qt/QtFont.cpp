@@ -1,5 +1,6 @@
 #include "forms/qt/QtFont.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include "forms/Font.h"
@@ -8,15 +9,19 @@
 
 namespace Quorvane {
 
-void ShowFont(QWidget& widget, const TFont& font) {
-  QFont face = widget.font();
+QFont QtFont(const QFont& base, const TFont& font) {
+  QFont face = base;
   if (!font.Name.empty()) face.setFamily(QStringFromText(font.Name));
   if (font.Height < 0) face.setPixelSize(-font.Height);
   face.setBold(font.Bold);
   face.setItalic(font.Italic);
   face.setUnderline(font.Underline);
   face.setStrikeOut(font.StrikeOut);
-  widget.setFont(face);
+  return face;
+}
+
+void ApplyFont(QWidget& widget, const TFont& font) {
+  widget.setFont(QtFont(widget.font(), font));
   QPalette palette = widget.palette();
   SetSystemColour(palette, QPalette::WindowText, font.Colour);
   widget.setPalette(palette);

@@ -1,6 +1,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "forms/Label.h"
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtControlPeer.h"
 #include "forms/qt/QtControls.h"
@@ -23,9 +24,6 @@ class TLabelWidget final : public QLabel {
 
 // A label to assistive tools: its text for its name, as Qt's own interface
 // gives it, and the heading role when it is one, which Qt's cannot give.
-// The role is read when asked, so it holds even for an interface made
-// before the layout marked the label a heading (setting the caption first
-// makes one, to announce the new name).
 class TLabelAccessible final : public QAccessibleWidget {
  public:
   explicit TLabelAccessible(TLabelWidget& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
@@ -50,24 +48,22 @@ class TLabelAccessible final : public QAccessibleWidget {
 
 class TQtLabelPeer final : public TQtControlPeer<TLabelPeer, TLabelWidget> {
  public:
-  explicit TQtLabelPeer(QWidget& window) : TQtControlPeer(window) {
+  TQtLabelPeer(QWidget& window, const TLabel& label) : TQtControlPeer(window, label) {
     // Shown as written, from the top left like a line of a form, never as rich text.
-    Native().setTextFormat(Qt::PlainText);
-    Native().setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Widget().setTextFormat(Qt::PlainText);
+    Widget().setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Widget().SetHeading(label.Heading());
+    SetCaption(label.Caption());
   }
 
-  std::string Caption() const override { return TextFromQString(Native().text()); }
-  void SetCaption(std::string_view caption) override { Native().setText(QStringFromText(caption)); }
-  TSize TextSize() const override {
-    const QSize size = Native().sizeHint();
-    return {size.width(), size.height()};
-  }
-  void SetHeading(bool heading) override { Native().SetHeading(heading); }
+  void SetCaption(std::string_view caption) override { Widget().setText(QStringFromText(caption)); }
 };
 
 }  // namespace
 
-std::unique_ptr<TLabelPeer> NewQtLabel(QWidget& window) { return std::make_unique<TQtLabelPeer>(window); }
+std::unique_ptr<TLabelPeer> NewQtLabel(QWidget& window, const TLabel& label) {
+  return std::make_unique<TQtLabelPeer>(window, label);
+}
 
 QAccessibleInterface* LabelAccessible(const QString&, QObject* object) {
   auto* label = dynamic_cast<TLabelWidget*>(object);

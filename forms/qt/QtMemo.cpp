@@ -2,9 +2,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
-#include <QTextBlock>
 #include <QTextCursor>
 
+#include "forms/Memo.h"
 #include "forms/qt/QtControlPeer.h"
 #include "forms/qt/QtControls.h"
 
@@ -73,68 +73,40 @@ class TMemoWidget final : public QPlainTextEdit {
 };
 
 // Appending costs the same however long the text has grown: QPlainTextEdit
-// lays out only the new line.
+// lays out only the new lines.
 class TQtMemoPeer final : public TQtControlPeer<TMemoPeer, TMemoWidget> {
  public:
-  explicit TQtMemoPeer(QWidget& window) : TQtControlPeer(window) {
-    Native().setFocusPolicy(Qt::StrongFocus);
+  TQtMemoPeer(QWidget& window, const TMemo& memo) : TQtControlPeer(window, memo) {
+    TMemoWidget& box = Widget();
+    box.setFocusPolicy(memo.TabOrder() >= 0 ? Qt::StrongFocus : Qt::ClickFocus);
     // Tab and Shift+Tab leave the memo for the next control instead of typing.
-    Native().setTabChangesFocus(true);
-  }
-
-  void AddLine(std::string_view line, int lineCount) override {
-    QTextCursor end(Native().document());
-    end.movePosition(QTextCursor::End);
-    if (lineCount > 0) end.insertBlock();
-    end.insertText(QStringFromText(line));
-    if (!FUpdating) ScrollToEnd();
-  }
-
-  void BeginUpdate() override {
-    FUpdating = true;
-    Native().setUpdatesEnabled(false);
-  }
-
-  void EndUpdate() override {
-    FUpdating = false;
-    Native().setUpdatesEnabled(true);
-    ScrollToEnd();
-  }
-
-  void Clear() override { Native().clear(); }
-
-  std::string Line(int index) const override {
-    return TextFromQString(Native().document()->findBlockByNumber(index).text());
-  }
-
-  void SetReadOnly(bool readOnly) override {
-    Native().setReadOnly(readOnly);
-    if (readOnly) Native().setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.setTabChangesFocus(true);
+    box.setReadOnly(memo.ReadOnly());
+    if (memo.ReadOnly()) box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Only the program writes a read-only memo: an undo history of its lines
     // would grow with the log and serve no one.
-    Native().document()->setUndoRedoEnabled(!readOnly);
+    box.document()->setUndoRedoEnabled(!memo.ReadOnly());
+    box.setHorizontalScrollBarPolicy(memo.HorizontalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box.setVerticalScrollBarPolicy(memo.VerticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box.setLineWrapMode(memo.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   }
 
-  void SetScrollBars(bool horizontal, bool vertical) override {
-    Native().setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    Native().setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  }
-
-  void SetWordWrap(bool wordWrap) override {
-    Native().setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  }
-
- private:
-  void ScrollToEnd() {
-    QScrollBar& scrollBar = *Native().verticalScrollBar();
+  // The cursor makes a new block of each "\n".
+  void AppendText(std::string_view text) override {
+    QTextCursor end(Widget().document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringFromText(text));
+    QScrollBar& scrollBar = *Widget().verticalScrollBar();
     scrollBar.setValue(scrollBar.maximum());
   }
 
-  bool FUpdating = false;
+  void Clear() override { Widget().clear(); }
 };
 
 }  // namespace
 
-std::unique_ptr<TMemoPeer> NewQtMemo(QWidget& window) { return std::make_unique<TQtMemoPeer>(window); }
+std::unique_ptr<TMemoPeer> NewQtMemo(QWidget& window, const TMemo& memo) {
+  return std::make_unique<TQtMemoPeer>(window, memo);
+}
 
 }  // namespace Quorvane

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "forms/StatusBar.h"
 #include "forms/qt/QtControlPeer.h"
 #include "forms/qt/QtControls.h"
 
@@ -11,25 +12,24 @@ namespace {
 
 class TQtStatusBarPeer final : public TQtControlPeer<TStatusBarPeer, QStatusBar> {
  public:
-  explicit TQtStatusBarPeer(QWidget& window) : TQtControlPeer(window), FSimplePanel(new QLabel(&Native())) {
+  TQtStatusBarPeer(QWidget& window, const TStatusBar& statusBar)
+      : TQtControlPeer(window, statusBar, !statusBar.UseSystemFont()), FSimplePanel(new QLabel(&Widget())) {
+    if (statusBar.UseSystemFont()) Widget().setFont(QApplication::font("QStatusBar"));
     FSimplePanel->setTextFormat(Qt::PlainText);
-    FSimplePanel->hide();
+    FSimplePanel->setVisible(statusBar.SimplePanel());
     // A panel of the bar's own, not its temporary message, which the status
     // tips of widgets under the mouse would overwrite.
-    Native().addWidget(FSimplePanel, 1);
-    Native().setSizeGripEnabled(false);
+    Widget().addWidget(FSimplePanel, 1);
+    Widget().setSizeGripEnabled(statusBar.SizeGrip());
+    SetSimpleText(statusBar.SimpleText());
   }
 
-  std::string SimpleText() const override { return TextFromQString(FSimplePanel->text()); }
   // The bar is named by its text, so that assistive tools read it from
   // the bar itself and hear when it changes.
   void SetSimpleText(std::string_view text) override {
     FSimplePanel->setText(QStringFromText(text));
-    Native().setAccessibleName(FSimplePanel->text());
+    Widget().setAccessibleName(FSimplePanel->text());
   }
-  void SetSimplePanel(bool simplePanel) override { FSimplePanel->setVisible(simplePanel); }
-  void SetSizeGrip(bool sizeGrip) override { Native().setSizeGripEnabled(sizeGrip); }
-  void UseSystemFont() override { Native().setFont(QApplication::font("QStatusBar")); }
 
  private:
   QLabel* FSimplePanel;  // the bar's
@@ -37,6 +37,8 @@ class TQtStatusBarPeer final : public TQtControlPeer<TStatusBarPeer, QStatusBar>
 
 }  // namespace
 
-std::unique_ptr<TStatusBarPeer> NewQtStatusBar(QWidget& window) { return std::make_unique<TQtStatusBarPeer>(window); }
+std::unique_ptr<TStatusBarPeer> NewQtStatusBar(QWidget& window, const TStatusBar& statusBar) {
+  return std::make_unique<TQtStatusBarPeer>(window, statusBar);
+}
 
 }  // namespace Quorvane

@@ -17,7 +17,8 @@ class TQtWidgetPeer {
   ~TQtWidgetPeer() = default;
 };
 
-QWidget& QtWidget(TForm& form);
-QWidget& QtWidget(TControl& control);
+// The form must be built, which makes its controls' widgets too.
+QWidget& QtWidget(const TForm& form);
+QWidget& QtWidget(const TControl& control);
 
 }  // namespace Quorvane

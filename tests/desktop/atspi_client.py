@@ -103,9 +103,12 @@ class Session:
         actions.doAction(names.index("Press"))
 
     def heard(self, kind, source, data, what):
-        """Waits for the event of that kind from that object, with that text unless None."""
+        """Waits for the event of that kind from that object, with that text unless None.
+
+        A line inserted after others comes with the paragraph break before it."""
         def found():
-            return any(event.type == kind and event.source == source and (data is None or event.any_data == data)
+            return any(event.type == kind and event.source == source and
+                       (data is None or event.any_data in (data, "\u2029" + data))
                        for event in self.events)
         wait_for(found, "%s from the %s %r" % (kind, source.getRoleName(), source.name))
         check(True, what)

@@ -286,18 +286,18 @@ TEST_F(MainWindowTest, MemoKeepsTheNewestLineInView) {
 
   // Within an update the lines arrive without scrolling; its end shows the last.
   bar.setValue(0);
-  lines.BeginUpdate();
-  lines.BeginUpdate();
-  for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
-  lines.EndUpdate();
-  EXPECT_EQ(lines.Count(), 300);
-  EXPECT_EQ(lines[199], "Lap #199");
-  EXPECT_EQ(lines[250], "Lap #250");
-  EXPECT_EQ(edit.document()->blockCount(), 200);  // the new lines wait for the end
-  EXPECT_EQ(bar.value(), 0);
-  EXPECT_FALSE(edit.updatesEnabled());
-  lines.EndUpdate();
-  EXPECT_TRUE(edit.updatesEnabled());
+  {
+    const TMemoLines::TUpdate outer(lines);
+    {
+      const TMemoLines::TUpdate inner(lines);
+      for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
+    }
+    EXPECT_EQ(lines.Count(), 300);
+    EXPECT_EQ(lines[199], "Lap #199");
+    EXPECT_EQ(lines[250], "Lap #250");
+    EXPECT_EQ(edit.document()->blockCount(), 200);  // the new lines wait for the end
+    EXPECT_EQ(bar.value(), 0);
+  }
   EXPECT_EQ(bar.value(), bar.maximum());
   EXPECT_EQ(edit.document()->blockCount(), 300);
   EXPECT_EQ(lines.Count(), 300);

@@ -1,0 +1,29 @@
+// What the headless backend's peers are told, one line a call in the order
+// they come, for the form layer's own tests: "Label1: made at 32,40 38x15
+// \"Label1\"", "Memo1: append \"Started\"", "Label1: gone". A control or
+// window is named by its component name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "forms/Geometry.h"
+
+namespace Quorvane {
+class TForm;
+}
+
+namespace Quorvane::Headless {
+
+// Records into calls from now on (nullptr: records nothing); returns the
+// record it replaces, so that recorders nest.
+std::vector<std::string>* RecordInto(std::vector<std::string>* calls);
+
+// What the window system reports when the user drags the form's window to
+// that client size. The form must be built on this backend.
+void ResizeByUser(const TForm& form, TSize client);
+
+// A headless label's text takes 7 x 15 pixels a character.
+inline constexpr TSize CharacterSize{7, 15};
+
+}  // namespace Quorvane::Headless
