@@ -39,7 +39,7 @@ void TApplication::SetTitle(std::string title) { FPeer->SetTitle(title); }
 
 void TApplication::SetIcon(std::span<const std::string_view> pngImages) { FPeer->SetIcon(pngImages); }
 
-TForm* TApplication::AddForm(TForm* form) {
+TForm* TApplication::AdoptForm(TForm* form) {
   TFormBuilder::Build(*form);
   if (FMainForm == nullptr) FMainForm = form;
   return form;

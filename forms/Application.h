@@ -50,7 +50,7 @@ class TApplication : public TComponent {
   // as far as it got, stays the application's to destroy.
   template <typename T>
   T* CreateForm() {
-    return static_cast<T*>(AddForm(new T(this)));
+    return static_cast<T*>(AdoptForm(new T(this)));
   }
 
   // Shows the main form and runs the event loop until the main form
@@ -78,7 +78,7 @@ class TApplication : public TComponent {
   friend class TForm;
   // A form's window closed: the main form's ends the event loop.
   void FormClosed(const TForm& form);
-  TForm* AddForm(TForm* form);
+  TForm* AdoptForm(TForm* form);
 
   std::unique_ptr<TApplicationPeer> FPeer;
   std::string FProgramName;

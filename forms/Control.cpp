@@ -47,8 +47,12 @@ void TControl::SetStoredBounds(const TRect& bounds, const char* property) {
   FBounds = bounds;
 }
 
-void TControl::SetLeft(int64_t left) { SetStoredBounds({Pixels(left), FBounds.Top, FBounds.Width, FBounds.Height}, "Left"); }
-void TControl::SetTop(int64_t top) { SetStoredBounds({FBounds.Left, Pixels(top), FBounds.Width, FBounds.Height}, "Top"); }
+void TControl::SetLeft(int64_t left) {
+  SetStoredBounds({Pixels(left), FBounds.Top, FBounds.Width, FBounds.Height}, "Left");
+}
+void TControl::SetTop(int64_t top) {
+  SetStoredBounds({FBounds.Left, Pixels(top), FBounds.Width, FBounds.Height}, "Top");
+}
 void TControl::SetWidth(int64_t width) {
   SetStoredBounds({FBounds.Left, FBounds.Top, Pixels(width), FBounds.Height}, "Width");
 }

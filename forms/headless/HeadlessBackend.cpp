@@ -11,6 +11,7 @@
 #include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/LayoutError.h"
 #include "forms/Memo.h"
 #include "forms/StatusBar.h"
 #include "forms/headless/HeadlessRecord.h"
@@ -24,8 +25,6 @@ std::vector<std::string>* Record = nullptr;
 void Say(const std::string& name, const std::string& what) {
   if (Record != nullptr) Record->push_back(name + ": " + what);
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string PlaceText(const TRect& bounds) {
   return std::to_string(bounds.Left) + "," + std::to_string(bounds.Top) + " " + std::to_string(bounds.Width) + "x" +
@@ -151,7 +150,9 @@ namespace Headless {
 
 std::vector<std::string>* RecordInto(std::vector<std::string>* calls) { return std::exchange(Record, calls); }
 
-void ResizeByUser(const TForm& form, TSize client) { dynamic_cast<THeadlessFormPeer&>(form.Peer()).ResizeByUser(client); }
+void ResizeByUser(const TForm& form, TSize client) {
+  dynamic_cast<THeadlessFormPeer&>(form.Peer()).ResizeByUser(client);
+}
 
 }  // namespace Headless
 

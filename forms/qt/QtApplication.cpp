@@ -8,8 +8,8 @@
 #include "forms/Application.h"
 #include "forms/Backend.h"
 #include "forms/qt/QtAccessible.h"
-#include "forms/qt/QtText.h"
 #include "forms/qt/QtForm.h"
+#include "forms/qt/QtText.h"
 #include "forms/qt/QtWindowSystem.h"
 
 namespace Quorvane {

@@ -4,14 +4,13 @@
 #include <QResizeEvent>
 #include <QWidget>
 
-
 #include "forms/Backend.h"
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtControls.h"
-#include "forms/qt/QtForm.h"
 #include "forms/qt/QtFont.h"
+#include "forms/qt/QtForm.h"
 #include "forms/qt/QtSystemColours.h"
 #include "forms/qt/QtText.h"
 #include "forms/qt/QtWidget.h"

@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "forms/Application.h"
 #include "forms/Backend.h"
-#include "forms/win32/Win32Controls.h"
+#include "forms/win32/Win32Form.h"
+#include "forms/win32/Win32Window.h"
 
 namespace Quorvane {
 
@@ -33,15 +35,7 @@ class TWin32ApplicationPeer final : public TApplicationPeer {
     const std::string name(identity.Name);
     FHandle = ::CreateWindowExA(0, ApplicationClassName, name.c_str(), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                 windowClass.hInstance, this);
-    if (FHandle == nullptr) {
-      // Wine, for one, has no windows without an X display to show them on.
-      std::fprintf(stderr,
-                   "%s: cannot open its window: the system made no window (error %lu); under Wine, start it on "
-                   "an X display (DISPLAY set, or \"xvfb-run -a wine %s\").\n",
-                   name.c_str(), ::GetLastError(), name.c_str());
-      std::fflush(stderr);
-      std::_Exit(EXIT_FAILURE);
-    }
+    if (FHandle == nullptr) CannotOpen(name);
   }
 
   ~TWin32ApplicationPeer() override { ::DestroyWindow(FHandle); }
@@ -52,22 +46,54 @@ class TWin32ApplicationPeer final : public TApplicationPeer {
   // as Windows shows it for the file too.
   void SetIcon(std::span<const std::string_view>) override {}
 
-  // The dialog manager takes each message first, for the keys of the form
-  // it is meant for: Tab, the arrows, Enter, access keys.
-  int Run(TFormPeer& mainForm) override {
-    MakeMainForm(mainForm);
-    mainForm.Show();
+  std::unique_ptr<TFormPeer> NewForm(const TForm& form, TFormEvents& events) override {
+    return std::make_unique<TWin32FormPeer>(form, events);
+  }
+
+  // The forms take each message first, for their keys: Tab, the arrows,
+  // Enter, access keys.
+  int Run() override {
     MSG message{};
-    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
-      const HWND form = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-      if (form != nullptr && form != FHandle && ::IsDialogMessageA(form, &message)) continue;
+    for (;;) {
+      const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+      if (got == 0) return static_cast<int>(message.wParam);
+      if (got == -1) {
+        FApplication.ShowFailure("its window's messages stopped: " + SystemErrorText(::GetLastError()));
+        return EXIT_FAILURE;
+      }
+      if (TakeFormKeys(message)) continue;
       ::TranslateMessage(&message);
       ::DispatchMessageA(&message);
     }
-    return static_cast<int>(message.wParam);
   }
 
+  void Quit(int status) override { ::PostQuitMessage(status); }
+
+  // A program of the graphical subsystem has no console: the user sees a
+  // message box.
+  void ShowFailure(std::string_view line) override { ShowFailureBox(std::string(line)); }
+
  private:
+  static void ShowFailureBox(const std::string& line) {
+    ::MessageBoxA(nullptr, line.c_str(), "Quorvane", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+  }
+
+  // Wine, for one, has no windows without an X display to show them on; on
+  // Windows the system says why it made none.
+  [[noreturn]] static void CannotOpen(const std::string& name) {
+    const DWORD error = ::GetLastError();
+    char program[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, program, sizeof program);
+    const char* file = std::strrchr(program, '\\');
+    const std::string line = name + ": cannot open its window: " + SystemErrorText(error) +
+                             ". Under Wine, start it on an X display: \"xvfb-run -a wine " +
+                             (file != nullptr ? file + 1 : program) + "\".";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    ShowFailureBox(line);
+    std::_Exit(EXIT_FAILURE);
+  }
+
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
       ::SetWindowLongPtrA(window, GWLP_USERDATA,

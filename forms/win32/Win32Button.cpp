@@ -13,10 +13,9 @@ namespace {
 // default one, drawn so, and Enter clicks it, as in any dialog.
 class TWin32ButtonPeer final : public TWin32ControlPeer<TButtonPeer> {
  public:
-  TWin32ButtonPeer(HWND form, TButton& button)
-      : TWin32ControlPeer(form, "BUTTON", BS_PUSHBUTTON | BS_NOTIFY), FButton(button) {}
+  TWin32ButtonPeer(TWin32ControlHost& form, TButton& button)
+      : TWin32ControlPeer(form, button, "BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, button.Caption()), FButton(button) {}
 
-  std::string Caption() const override { return WindowText(FHandle); }
   void SetCaption(std::string_view caption) override { ::SetWindowTextA(FHandle, std::string(caption).c_str()); }
 
   void Command(WORD notice) override {
@@ -36,7 +35,7 @@ class TWin32ButtonPeer final : public TWin32ControlPeer<TButtonPeer> {
 
 }  // namespace
 
-std::unique_ptr<TButtonPeer> NewWin32Button(HWND form, TButton& button) {
+std::unique_ptr<TButtonPeer> NewWin32Button(TWin32ControlHost& form, TButton& button) {
   return std::make_unique<TWin32ButtonPeer>(form, button);
 }
 

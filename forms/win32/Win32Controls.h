@@ -1,8 +1,6 @@
 // The native controls of the Win32 backend, each a child window of a
-// form's window; and the form's part in ending the application.
+// form's window, made from its control's properties.
 #pragma once
-
-#include <windows.h>
 
 #include <memory>
 
@@ -10,17 +8,17 @@ namespace Quorvane {
 
 class TButton;
 class TButtonPeer;
-class TFormPeer;
+class TLabel;
 class TLabelPeer;
+class TMemo;
 class TMemoPeer;
+class TStatusBar;
 class TStatusBarPeer;
+class TWin32ControlHost;
 
-std::unique_ptr<TLabelPeer> NewWin32Label(HWND form);
-std::unique_ptr<TButtonPeer> NewWin32Button(HWND form, TButton& button);
-std::unique_ptr<TMemoPeer> NewWin32Memo(HWND form);
-std::unique_ptr<TStatusBarPeer> NewWin32StatusBar(HWND form);
-
-// From now on, closing this form's window ends the message loop.
-void MakeMainForm(TFormPeer& form);
+std::unique_ptr<TLabelPeer> NewWin32Label(TWin32ControlHost& form, const TLabel& label);
+std::unique_ptr<TButtonPeer> NewWin32Button(TWin32ControlHost& form, TButton& button);
+std::unique_ptr<TMemoPeer> NewWin32Memo(TWin32ControlHost& form, const TMemo& memo);
+std::unique_ptr<TStatusBarPeer> NewWin32StatusBar(TWin32ControlHost& form, const TStatusBar& statusBar);
 
 }  // namespace Quorvane

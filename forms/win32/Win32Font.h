@@ -19,7 +19,7 @@ class TWin32Font {
   TWin32Font(const TWin32Font&) = delete;
   TWin32Font& operator=(const TWin32Font&) = delete;
 
-  // nullptr for none: the control's own.
+  // nullptr where the system made none.
   HFONT Handle() const { return FHandle; }
 
  private:

@@ -2,9 +2,7 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-#include <vector>
-
+#include "forms/Memo.h"
 #include "forms/win32/Win32ControlPeer.h"
 #include "forms/win32/Win32Controls.h"
 
@@ -12,121 +10,50 @@ namespace Quorvane {
 
 namespace {
 
-// A multi-line edit control. It reads its scroll bars and whether it wraps
-// only when it is made, so changing either makes the window anew: once,
-// when it is first placed, for the changes its layout makes. A line is
-// appended by replacing the empty selection at the end, which costs the
-// same however long the text has grown.
+// The styles an edit control reads only when it is made.
+DWORD StyleOf(const TMemo& memo) {
+  DWORD style = ES_MULTILINE | ES_AUTOVSCROLL;
+  if (!memo.WordWrap()) style |= ES_AUTOHSCROLL;
+  if (memo.HorizontalScrollBar()) style |= WS_HSCROLL;
+  if (memo.VerticalScrollBar()) style |= WS_VSCROLL;
+  if (memo.ReadOnly()) style |= ES_READONLY;
+  return style;
+}
+
+// A multi-line edit control. A run of lines is appended by replacing the
+// empty selection at the end, which costs the same however long the text
+// has grown.
 class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
  public:
-  explicit TWin32MemoPeer(HWND form)
-      : TWin32ControlPeer(form, "EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE),
-        FWantedStyle(Style()) {
-    Prepare();
-  }
-
-  void AddLine(std::string_view line, int lineCount) override {
-    std::string text = lineCount > 0 ? "\r\n" : "";
-    text += line;
-    if (FUpdating) {
-      FPending += text;
-      return;
-    }
-    Append(text);
-    ScrollToEnd();
-  }
-
-  // Lines added meanwhile wait, and go into the control at once at the end.
-  void BeginUpdate() override {
-    FUpdating = true;
-    ::SendMessageA(FHandle, WM_SETREDRAW, FALSE, 0);
-  }
-
-  void EndUpdate() override {
-    FUpdating = false;
-    Flush();
-    ::SendMessageA(FHandle, WM_SETREDRAW, TRUE, 0);
-    ScrollToEnd();
-    ::RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-  }
-
-  void Clear() override {
-    FPending.clear();
-    ::SetWindowTextA(FHandle, "");
-  }
-
-  std::string Line(int index) const override {
-    Flush();
-    const auto start = ::SendMessageA(FHandle, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
-    if (start < 0) return {};
-    const auto length = static_cast<std::size_t>(::SendMessageA(FHandle, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
-    // EM_GETLINE reads the buffer's size from its first WORD and writes no NUL.
-    std::vector<char> buffer(std::max<std::size_t>(length, sizeof(WORD)) + 1, '\0');
-    *reinterpret_cast<WORD*>(buffer.data()) = static_cast<WORD>(std::min<std::size_t>(buffer.size(), 0xFFFF));
-    const auto copied =
-        ::SendMessageA(FHandle, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-    return std::string(buffer.data(), static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
-  }
-
-  void SetBounds(const TRect& bounds) override {
-    if (!Placed()) Remake(FWantedStyle);
-    TWin32ControlPeer::SetBounds(bounds);
-  }
-
-  void SetReadOnly(bool readOnly) override { ::SendMessageA(FHandle, EM_SETREADONLY, readOnly, 0); }
-
-  void SetScrollBars(bool horizontal, bool vertical) override {
-    DWORD style = FWantedStyle & ~(WS_HSCROLL | WS_VSCROLL);
-    if (horizontal) style |= WS_HSCROLL;
-    if (vertical) style |= WS_VSCROLL;
-    Restyle(style);
-  }
-
-  void SetWordWrap(bool wordWrap) override {
-    Restyle(wordWrap ? FWantedStyle & ~ES_AUTOHSCROLL : FWantedStyle | ES_AUTOHSCROLL);
-  }
-
-  // A read-only edit control asks for the colours of a static one; it keeps
-  // the colour of a box of text all the same.
-  HBRUSH Colours(HDC context, TSystemColour) override { return PaintColours(context, COLOR_WINDOW); }
-
- private:
-  // A window not placed yet is made anew when it is.
-  void Restyle(DWORD style) {
-    FWantedStyle = style;
-    if (Placed()) Remake(style);
-  }
-
-  void Remake(DWORD style) {
-    if (style == Style()) return;
-    // Read-only is a style of the window too, kept by EM_SETREADONLY.
-    Recreate(style | (::GetWindowLongA(FHandle, GWL_STYLE) & ES_READONLY));
-    FWantedStyle = Style();
-    Prepare();
-  }
-
-  // Every new window: no limit to its text, and the keys of a text box.
-  void Prepare() {
-    ::SendMessageA(FHandle, EM_SETLIMITTEXT, 0, 0);
+  TWin32MemoPeer(TWin32ControlHost& form, const TMemo& memo)
+      : TWin32ControlPeer(form, memo, "EDIT", StyleOf(memo), WS_EX_CLIENTEDGE, "") {
+    ::SendMessageA(FHandle, EM_SETLIMITTEXT, 0, 0);  // no limit to the log
     ::SetWindowSubclass(FHandle, &KeyProcedure, 0, 0);
   }
 
   // The control puts a selection beyond the end at the end: asking for the
-  // text's length instead would cost a pass over the whole text.
-  void Append(const std::string& text) const {
+  // text's length instead would cost a pass over the whole text. Its lines
+  // end in CR LF.
+  void AppendText(std::string_view text) override {
+    std::string lines;
+    lines.reserve(text.size() + 16);
+    for (const char character : text) {
+      if (character == '\n') lines += '\r';
+      lines += character;
+    }
     constexpr int PastTheEnd = 0x7FFFFFFF;
     ::SendMessageA(FHandle, EM_SETSEL, PastTheEnd, PastTheEnd);
-    ::SendMessageA(FHandle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    ::SendMessageA(FHandle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines.c_str()));
+    ::SendMessageA(FHandle, WM_VSCROLL, SB_BOTTOM, 0);
   }
 
-  void Flush() const {
-    if (FPending.empty()) return;
-    Append(FPending);
-    FPending.clear();
-  }
+  void Clear() override { ::SetWindowTextA(FHandle, ""); }
 
-  void ScrollToEnd() { ::SendMessageA(FHandle, WM_VSCROLL, SB_BOTTOM, 0); }
+  // A read-only edit control asks for the colours of a static one; it keeps
+  // the colour of a box of text all the same.
+  HBRUSH BackgroundBrush(HDC context, TSystemColour) override { return PaintColours(context, COLOR_WINDOW); }
 
+ private:
   // Ctrl+A selects everything, which not every system's edit control does
   // itself. Tab and Shift+Tab go on to the next control, as in a dialog,
   // instead of into the text.
@@ -144,14 +71,12 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
     }
     return result;
   }
-
-  DWORD FWantedStyle;  // the style the layout asks for: Style() once the window has it
-  bool FUpdating = false;
-  mutable std::string FPending;  // the lines added during an update, until it ends or one is read
 };
 
 }  // namespace
 
-std::unique_ptr<TMemoPeer> NewWin32Memo(HWND form) { return std::make_unique<TWin32MemoPeer>(form); }
+std::unique_ptr<TMemoPeer> NewWin32Memo(TWin32ControlHost& form, const TMemo& memo) {
+  return std::make_unique<TWin32MemoPeer>(form, memo);
+}
 
 }  // namespace Quorvane

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "forms/StatusBar.h"
 #include "forms/win32/Win32ControlPeer.h"
 #include "forms/win32/Win32Controls.h"
 
@@ -9,41 +10,31 @@ namespace Quorvane {
 
 namespace {
 
+DWORD StyleOf(const TStatusBar& statusBar) {
+  return CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | (statusBar.SizeGrip() ? SBARS_SIZEGRIP : 0);
+}
+
 // The common controls' status bar, placed by the form layer like any
 // control rather than by itself (CCS_NORESIZE, CCS_NOPARENTALIGN). Its
-// simple mode shows one part across its width.
+// simple mode shows one part across its width. With no font of its own it
+// shows the desktop's status-bar font.
 class TWin32StatusBarPeer final : public TWin32ControlPeer<TStatusBarPeer> {
  public:
-  explicit TWin32StatusBarPeer(HWND form)
-      : TWin32ControlPeer(form, STATUSCLASSNAMEA, CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER) {}
-
-  // In simple mode the bar gives the simple part's text for part 0.
-  std::string SimpleText() const override {
-    const auto length = LOWORD(::SendMessageA(FHandle, SB_GETTEXTLENGTHA, 0, 0));
-    std::string text(length + 1u, '\0');
-    text.resize(LOWORD(::SendMessageA(FHandle, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text.data()))));
-    return text;
+  TWin32StatusBarPeer(TWin32ControlHost& form, const TStatusBar& statusBar)
+      : TWin32ControlPeer(form, statusBar, STATUSCLASSNAMEA, StyleOf(statusBar), 0, "", !statusBar.UseSystemFont()) {
+    if (statusBar.SimplePanel()) ::SendMessageA(FHandle, SB_SIMPLE, TRUE, 0);
+    if (!statusBar.SimpleText().empty()) SetSimpleText(statusBar.SimpleText());
   }
 
   void SetSimpleText(std::string_view text) override {
     ::SendMessageA(FHandle, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(std::string(text).c_str()));
   }
-
-  void SetSimplePanel(bool simplePanel) override { ::SendMessageA(FHandle, SB_SIMPLE, simplePanel, 0); }
-
-  // The bar reads the style whenever it paints or is hit.
-  void SetSizeGrip(bool sizeGrip) override {
-    const LONG style = ::GetWindowLongA(FHandle, GWL_STYLE);
-    ::SetWindowLongA(FHandle, GWL_STYLE, sizeGrip ? style | SBARS_SIZEGRIP : style & ~SBARS_SIZEGRIP);
-    ::InvalidateRect(FHandle, nullptr, TRUE);
-  }
-
-  // No font of its own: the bar shows the desktop's status-bar font.
-  void UseSystemFont() override { DropFont(); }
 };
 
 }  // namespace
 
-std::unique_ptr<TStatusBarPeer> NewWin32StatusBar(HWND form) { return std::make_unique<TWin32StatusBarPeer>(form); }
+std::unique_ptr<TStatusBarPeer> NewWin32StatusBar(TWin32ControlHost& form, const TStatusBar& statusBar) {
+  return std::make_unique<TWin32StatusBarPeer>(form, statusBar);
+}
 
 }  // namespace Quorvane

@@ -20,7 +20,21 @@ std::string WindowText(HWND window) {
   return text;
 }
 
-HWND Win32Handle(const TControl& control) { return dynamic_cast<const TWin32ChildPeer&>(control.Peer()).Handle(); }
+std::string SystemErrorText(DWORD error) {
+  if (error == ERROR_SUCCESS) return "the system gave no reason";
+  char* text = nullptr;
+  const DWORD length =
+      ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string said(text != nullptr ? text : "", length);
+  if (text != nullptr) ::LocalFree(text);
+  // The system ends its texts with a full stop and a line break.
+  while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.' || said.back() == ' '))
+    said.pop_back();
+  return said.empty() ? "error " + std::to_string(error) : said + " (error " + std::to_string(error) + ")";
+}
+
+HWND Win32Handle(const TControl& control) { return dynamic_cast<const TWin32ChildPeer&>(*control.Peer()).Handle(); }
 
 namespace {
 

@@ -18,18 +18,20 @@ namespace Quorvane {
 
 class TControl;
 class TForm;
+struct TFont;
 
 // The peer of a control's child window.
 class TWin32ChildPeer {
  public:
   HWND Handle() const { return FHandle; }
-  const std::string& Name() const { return FName; }
+  // The component name of its control.
+  virtual const std::string& Name() const = 0;
 
   // A WM_COMMAND notice from the control (BN_CLICKED, ...).
   virtual void Command(WORD notice) = 0;
   // WM_CTLCOLORSTATIC and its kin, on a form of that colour: sets the
-  // colours on the device context and gives the background's brush.
-  virtual HBRUSH Colours(HDC context, TSystemColour formColour) = 0;
+  // colours on the device context and gives the brush of the background.
+  virtual HBRUSH BackgroundBrush(HDC context, TSystemColour formColour) = 0;
   // The monitor's DPI changed: the control takes its place and font anew.
   virtual void Rescale() = 0;
 
@@ -46,11 +48,41 @@ class TWin32ChildPeer {
   void Attach(HWND child);
 
   HWND FHandle = nullptr;
-  std::string FName;
+};
+
+// What a form's window gives the controls on it.
+class TWin32ControlHost {
+ public:
+  HWND Handle() const { return FHandle; }
+  int Dpi() const { return FDpi; }
+  // The font at the window's DPI, made once for every control that shows
+  // it; the window keeps it while any control may show it.
+  virtual HFONT FontFor(const TFont& font) = 0;
+  // A new child window for the control, at its place: visible, a tab stop
+  // when the control has a place in the tab order, with an identifier of
+  // its own on the window. Throws TWindowSystemError when the system makes
+  // none.
+  virtual HWND NewChild(const TControl& control, const char* className, DWORD style, DWORD exStyle,
+                        const std::string& text) = 0;
+
+ protected:
+  ~TWin32ControlHost() = default;
+
+  HWND FHandle = nullptr;
+  int FDpi = 96;
 };
 
 // The text of a window, as GetWindowTextA gives it.
 std::string WindowText(HWND window);
+
+// The system's text for an error code of GetLastError.
+std::string SystemErrorText(DWORD error);
+
+// Hands a message of the thread's queue to a form's keyboard handling, as
+// the message loop does before it dispatches one: Tab and Shift+Tab along
+// the form's tab order, then the dialog manager's keys (Enter, access
+// keys, arrows). Whether the form took it.
+bool TakeFormKeys(MSG& message);
 
 // The native windows of a form and its controls, for the backend's own
 // tests and tools.

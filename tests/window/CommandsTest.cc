@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/CallLog.h"
@@ -71,6 +72,30 @@ TEST_F(CommandsTest, StopRightAfterStartUpReportsZero) {
   EXPECT_EQ(FWindow.Log(), (TLog{"Stopped: 0"}));
   EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = 0");
   EXPECT_EQ(FWindow.Status(), "Stopped.");
+}
+
+// A control destroyed before its form takes its native control along: a
+// click where it stood reaches nothing of it.
+TEST_F(CommandsTest, AButtonDestroyedEarlyLeavesNothingToClickWhereItStood) {
+  TFormMain& form = FWindow.Form();
+  ASSERT_TRUE(ShowActive(form));
+  auto middle = [](const TControl& control) {
+    const TRect& place = control.BoundsRect();
+    return std::pair(place.Left + place.Width / 2, place.Top + place.Height / 2);
+  };
+  const auto [startX, startY] = middle(*form.btnStart);
+  const auto [stopX, stopY] = middle(*form.btnStop);
+  ClickAt(form, startX, startY);
+  ASSERT_TRUE(WaitUntil([this] { return FWindow.Log().size() == 1; }));
+
+  delete form.btnStart;
+  ClickAt(form, startX, startY);
+  ClickAt(form, stopX, stopY);
+  ASSERT_TRUE(WaitUntil([this] { return FWindow.Log().size() >= 2; }));
+  const TLog log = FWindow.Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "Started");
+  EXPECT_EQ(log[1].rfind("Stopped: ", 0), 0u) << log[1];
 }
 
 // Without a counter every measured value is 0, though the counter reads on.

@@ -15,6 +15,10 @@ namespace Quorvane::Testing {
 // Clicks the form's button of that component name, as the mouse does.
 void Click(TForm& form, std::string_view button);
 
+// Clicks the shown form's window at that place of its client area, as the
+// mouse does, whatever stands there.
+void ClickAt(TForm& form, int x, int y);
+
 // Shows the form and waits until it is the active window, so that keys
 // reach it; false if it never became so.
 bool ShowActive(TForm& form);

@@ -39,9 +39,10 @@ int main(int argc, char** argv) {
   TFormMain& form = *application.CreateForm<TFormMain>();
   form.Show();
   TMemoLines& log = form.Memo1->Lines();
-  log.BeginUpdate();
-  for (int i = 0; i < lines; ++i) log.Add(TypicalLine);
-  log.EndUpdate();
+  {
+    const TMemoLines::TUpdate filling(log);
+    for (int i = 0; i < lines; ++i) log.Add(TypicalLine);
+  }
   ProcessMessages();
 
   LARGE_INTEGER frequency{}, start{}, end{};

@@ -24,6 +24,14 @@ void Click(TForm& form, std::string_view button) {
   FindWidget<QPushButton>(QtWidget(form), std::string(button)).click();
 }
 
+// The widget under the place takes the click, as the window system's would.
+void ClickAt(TForm& form, int x, int y) {
+  QWidget& window = QtWidget(form);
+  QWidget* under = window.childAt(x, y);
+  QWidget& target = under != nullptr ? *under : window;
+  QTest::mouseClick(&target, Qt::LeftButton, {}, target.mapFrom(&window, QPoint(x, y)));
+}
+
 bool ShowActive(TForm& form) { return ShowActive(QtWidget(form)); }
 
 void TypeAccessKey(char letter) {

@@ -364,12 +364,14 @@ TEST_F(Win32MainWindowTest, LogKeepsTheNewestLineInView) {
 
   // Within an update the lines arrive without scrolling or painting; its end shows the last.
   ::SendMessageA(memo, WM_VSCROLL, SB_TOP, 0);
-  lines.BeginUpdate();
-  lines.BeginUpdate();
-  for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
-  lines.EndUpdate();
-  EXPECT_EQ(::SendMessageA(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
-  lines.EndUpdate();
+  {
+    const TMemoLines::TUpdate outer(lines);
+    {
+      const TMemoLines::TUpdate inner(lines);
+      for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
+    }
+    EXPECT_EQ(::SendMessageA(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  }
   EXPECT_EQ(::SendMessageA(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 300 - visible);
   EXPECT_EQ(lines.Count(), 300);
   EXPECT_EQ(lines[299], "Lap #299");

@@ -40,8 +40,7 @@ void CALLBACK RunLaterAction(HWND, UINT, UINT_PTR timer, DWORD) {
 void ProcessMessages() {
   MSG message{};
   while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    const HWND form = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (form != nullptr && ::IsDialogMessageA(form, &message)) continue;
+    if (TakeFormKeys(message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageA(&message);
   }
@@ -61,6 +60,13 @@ void Click(TForm& form, std::string_view button) {
   const HWND control = FindControl(form, std::string(button));
   ::SendMessageA(Win32Handle(form), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(control), BN_CLICKED),
                  reinterpret_cast<LPARAM>(control));
+}
+
+void ClickAt(TForm& form, int x, int y) {
+  POINT place{x, y};
+  ::ClientToScreen(Win32Handle(form), &place);
+  SendClickAt(place);
+  ProcessMessages();
 }
 
 bool ShowActive(TForm& form) {

@@ -1,0 +1,67 @@
+// A form's top-level window on Win32, of the one window class of forms,
+// whose window procedure handles the messages of the window and of its
+// controls.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/Backend.h"
+#include "forms/win32/Win32Font.h"
+#include "forms/win32/Win32Window.h"
+
+namespace Quorvane {
+
+class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
+ public:
+  // Throws TWindowSystemError when the system makes no window.
+  TWin32FormPeer(const TForm& form, TFormEvents& events);
+  ~TWin32FormPeer() override;
+
+  void SetCaption(std::string_view caption) override;
+  void Show() override;
+  void Close() override;
+  void Repaint() override;
+  TSize TextSize(std::string_view text, const TFont& font) const override;
+  std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override;
+  std::unique_ptr<TButtonPeer> NewButton(TButton& button) override;
+  std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) override;
+  std::unique_ptr<TStatusBarPeer> NewStatusBar(const TStatusBar& statusBar) override;
+  // The controls stand among the window's children in the order they were
+  // made, the order a reader meets them, which accessibility tools follow;
+  // Tab follows the tab order (TakeTab), which may differ.
+  void SetTabOrder(std::span<TControlPeer* const> order) override;
+
+  HFONT FontFor(const TFont& font) override;
+  HWND NewChild(const TControl& control, const char* className, DWORD style, DWORD exStyle,
+                const std::string& text) override;
+
+  // Tab and Shift+Tab from a control of the tab order: the focus moves to
+  // the next one, or the one before, of those shown and enabled.
+  bool TakeTab(const MSG& message);
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The peer of a window of the form class; nullptr for any other window.
+  static TWin32FormPeer* Of(HWND window);
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The outer rectangle of a client area of that size, for the frame of that style.
+  RECT OuterRect(TSize client, DWORD style) const;
+  int OuterWidth(int clientWidth) const;
+  void ResizeClientArea(TSize client);
+
+  const TForm& FForm;
+  TFormEvents& FEvents;
+  std::vector<std::pair<TFont, TWin32Font>> FFonts;  // made at FDpi
+  int FChildren = 0;                                 // made so far, each with its identifier
+  std::vector<HWND> FTabOrder;
+  HWND FFocus = nullptr;  // the control to give the focus when the window is active again
+};
+
+}  // namespace Quorvane

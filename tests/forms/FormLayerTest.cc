@@ -1,0 +1,288 @@
+// The form layer's own rules, on the headless backend's record of what its
+// peers were told: each native control made once, at its final place, in
+// reading order; the properties kept by the core and only the changing ones
+// passed on; the log's lines handed over in runs; anchors followed; every
+// native control gone with its control, and the window last; the main
+// form's close ending the application.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+#include "forms/Backend.h"
+#include "forms/BuiltInLayouts.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/FormBuilder.h"
+#include "forms/Label.h"
+#include "forms/Memo.h"
+#include "forms/StatusBar.h"
+#include "forms/StoredLayout.h"
+#include "forms/headless/HeadlessRecord.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+// Stored out of order: the heading last, a button before the labels.
+constexpr std::string_view PanelLayout = R"(TPanelForm Panel {
+  Caption = "Panel"
+  Left = 10
+  Top = 20
+  Width = 208
+  Height = 227
+  FontName = "Arial"
+  FontHeight = -12
+}
+TButton Go {
+  Left = 8
+  Top = 60
+  Width = 75
+  Height = 25
+  Caption = "&Go"
+  TabOrder = 1
+}
+TLabel Value {
+  Left = 8
+  Top = 32
+  Width = 1
+  Height = 1
+  Caption = "0"
+  AutoSize = true
+}
+TMemo Log {
+  Left = 8
+  Top = 92
+  Width = 184
+  Height = 80
+  Anchors = [akLeft, akTop, akRight, akBottom]
+  TabOrder = 0
+}
+TButton Quit {
+  Left = 100
+  Top = 60
+  Width = 75
+  Height = 25
+  Anchors = [akRight, akTop]
+  Caption = "&Quit"
+  TabOrder = 2
+}
+TStatusBar Bar {
+  Left = 0
+  Top = 180
+  Width = 200
+  Height = 20
+  Align = alBottom
+  SimplePanel = true
+}
+TLabel Heading {
+  Left = 8
+  Top = 4
+  Width = 1
+  Height = 1
+  Caption = "Heading"
+  AutoSize = true
+}
+)";
+
+class TPanelForm : public TForm {
+ public:
+  using TForm::TForm;
+  TButton* Go = nullptr;
+  TLabel* Value = nullptr;
+  TMemo* Log = nullptr;
+  TButton* Quit = nullptr;
+  TStatusBar* Bar = nullptr;
+  TLabel* Heading = nullptr;
+  const TClassInfo& ClassType() const override { return ClassInfo; }
+  static const TClassInfo ClassInfo;
+};
+
+constexpr TFieldInfo PanelFields[] = {
+    PublishedField<&TPanelForm::Go>("Go"),   PublishedField<&TPanelForm::Value>("Value"),
+    PublishedField<&TPanelForm::Log>("Log"), PublishedField<&TPanelForm::Quit>("Quit"),
+    PublishedField<&TPanelForm::Bar>("Bar"), PublishedField<&TPanelForm::Heading>("Heading"),
+};
+const TClassInfo TPanelForm::ClassInfo{"TPanelForm", &TForm::ClassInfo, &CreateComponent<TPanelForm>, {},
+                                       {},           PanelFields};
+
+// What the headless peers are told while the test lives.
+class FormLayerTest : public testing::Test {
+ protected:
+  FormLayerTest() { FPrevious = Headless::RecordInto(&FCalls); }
+  ~FormLayerTest() override { Headless::RecordInto(FPrevious); }
+
+  std::unique_ptr<TPanelForm> BuildPanel() {
+    auto form = std::make_unique<TPanelForm>(nullptr);
+    TFormBuilder::Build(*form, ParseStoredLayout(PanelLayout, "panel layout"));
+    return form;
+  }
+
+  // The calls recorded since the last look.
+  std::vector<std::string> TakeCalls() { return std::exchange(FCalls, {}); }
+
+ private:
+  std::vector<std::string> FCalls;
+  std::vector<std::string>* FPrevious = nullptr;
+};
+
+TEST_F(FormLayerTest, BuildingMakesTheWindowThenEachControlOnceAtItsPlaceInReadingOrder) {
+  const std::unique_ptr<TPanelForm> form = BuildPanel();
+  // The client area is the stored outer size less the frame; labels take
+  // their text's size (7 x 15 a character here); the status bar docks to
+  // the bottom. Nothing is placed twice, and the tab order comes last.
+  const std::vector<std::string> expected = {
+      R"(Panel: made at 10,20 client 200x200 "Panel")",
+      R"(Heading: made at 8,4 49x15 "Heading")",
+      R"(Value: made at 8,32 7x15 "0")",
+      R"(Go: made at 8,60 75x25 "&Go")",
+      R"(Quit: made at 100,60 75x25 "&Quit")",
+      R"(Log: made at 8,92 184x80 "")",
+      R"(Bar: made at 0,180 200x20 "")",
+      "Panel: tab order Log, Go, Quit",
+  };
+  EXPECT_EQ(TakeCalls(), expected);
+}
+
+TEST_F(FormLayerTest, OnlyWhatChangesWhileTheProgramRunsReachesTheNativeSide) {
+  const std::unique_ptr<TPanelForm> form = BuildPanel();
+  TakeCalls();
+  form->Value->SetCaption("1234");
+  form->Go->SetCaption("&Again");
+  form->Bar->SetSimpleText("Running...");
+  form->SetCaption("Panel 2");
+  const std::vector<std::string> expected = {
+      "Value: bounds 8,32 28x15",  // a label that sizes itself grows before it shows the longer text
+      R"(Value: caption "1234")",         R"(Go: caption "&Again")",
+      R"(Bar: simple text "Running...")", R"(Panel: caption "Panel 2")",
+  };
+  EXPECT_EQ(TakeCalls(), expected);
+  EXPECT_EQ(form->Value->Caption(), "1234");
+  EXPECT_EQ(form->Value->BoundsRect(), (TRect{8, 32, 28, 15}));
+  EXPECT_EQ(form->Go->Caption(), "&Again");
+  EXPECT_EQ(form->Bar->SimpleText(), "Running...");
+  EXPECT_EQ(form->Caption(), "Panel 2");
+
+  // The same text again asks nothing of the native side's place.
+  form->Value->SetCaption("4321");
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{R"(Value: caption "4321")"});
+}
+
+TEST_F(FormLayerTest, APropertyThatShapesTheNativeSideCannotChangeOnceItIsMade) {
+  const std::unique_ptr<TPanelForm> form = BuildPanel();
+  const std::vector<std::pair<const char*, std::function<void()>>> writers = {
+      {"FontName", [&] { form->Value->SetFontName("Courier New"); }},
+      {"FontHeight", [&] { form->SetFontHeight(-16); }},
+      {"Left", [&] { form->Go->SetLeft(0); }},
+      {"Width", [&] { form->SetWidth(400); }},
+      {"Anchors", [&] { form->Log->SetAnchors({}); }},
+      {"TabOrder", [&] { form->Quit->SetTabOrder(0); }},
+      {"AutoSize", [&] { form->Heading->SetAutoSize(false); }},
+      {"ReadOnly", [&] { form->Log->SetReadOnly(true); }},
+      {"ScrollBars", [&] { form->Log->SetScrollBars({"ssBoth"}); }},
+      {"SizeGrip", [&] { form->Bar->SetSizeGrip(true); }},
+      {"MaxWidth", [&] { form->SetMaxWidth(300); }},
+      {"Color", [&] { form->SetColor({"clBtnFace"}); }},
+  };
+  TakeCalls();
+  for (const auto& [property, write] : writers) {
+    try {
+      write();
+      ADD_FAILURE() << property << " changed after the form was built";
+    } catch (const std::logic_error& error) {
+      EXPECT_NE(std::string(error.what()).find(property), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
+  EXPECT_EQ(form->Value->Font().Name, "Arial");
+  EXPECT_EQ(form->Go->BoundsRect().Left, 8);
+}
+
+TEST_F(FormLayerTest, TheLogHandsItsNativeControlEachRunOfLinesAsOneText) {
+  const std::unique_ptr<TPanelForm> form = BuildPanel();
+  TMemoLines& lines = form->Log->Lines();
+  TakeCalls();
+  lines.Add("Started");
+  lines.Add("Lap: 1");
+  {
+    const TMemoLines::TUpdate outer(lines);
+    {
+      const TMemoLines::TUpdate inner(lines);
+      lines.Add("Lap #0: 100");
+      lines.Add("Lap #1: 100");
+    }
+    lines.Add("Test End: 200");
+    // Held lines are the memo's all the same.
+    EXPECT_EQ(lines.Count(), 5);
+    EXPECT_EQ(lines[4], "Test End: 200");
+  }
+  lines.Clear();
+  lines.Add("Stopped: 0");
+  const std::vector<std::string> expected = {
+      R"(Log: append "Started")",
+      "Log: append \"\nLap: 1\"",
+      "Log: append \"\nLap #0: 100\nLap #1: 100\nTest End: 200\"",
+      "Log: cleared",
+      R"(Log: append "Stopped: 0")",
+  };
+  EXPECT_EQ(TakeCalls(), expected);
+  EXPECT_EQ(lines.Count(), 1);
+  EXPECT_EQ(lines[0], "Stopped: 0");
+}
+
+TEST_F(FormLayerTest, ControlsFollowTheClientAreaTheUserDragsByTheirAnchors) {
+  const std::unique_ptr<TPanelForm> form = BuildPanel();
+  TakeCalls();
+  Headless::ResizeByUser(*form, {260, 300});
+  EXPECT_EQ(form->ClientSize(), (TSize{260, 300}));
+  EXPECT_EQ(form->Height(), 300 + 27);
+  // Stretched on both axes, moved right, docked to the bottom; the rest stay.
+  const std::vector<std::string> expected = {
+      "Log: bounds 8,92 244x180",
+      "Quit: bounds 160,60 75x25",
+      "Bar: bounds 0,280 260x20",
+  };
+  EXPECT_EQ(TakeCalls(), expected);
+}
+
+TEST_F(FormLayerTest, AControlGoesWithItsNativeControlAndTheWindowGoesLast) {
+  std::unique_ptr<TPanelForm> form = BuildPanel();
+  TakeCalls();
+  delete form->Go;
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"Go: gone"});
+  EXPECT_EQ(form->FindComponent("Go"), nullptr);
+
+  form.reset();
+  std::vector<std::string> calls = TakeCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back(), "Panel: gone");
+  calls.pop_back();
+  std::sort(calls.begin(), calls.end());
+  const std::vector<std::string> controls = {"Bar: gone", "Heading: gone", "Log: gone", "Quit: gone", "Value: gone"};
+  EXPECT_EQ(calls, controls);
+}
+
+TEST_F(FormLayerTest, ClosingTheMainFormEndsTheApplicationAndClosingAnotherDoesNot) {
+  const std::unique_ptr<TPanelForm> other = BuildPanel();
+  RegisterBuiltInLayout(TPanelForm::ClassInfo.Name, PanelLayout);
+  TPanelForm& main = *TApplication::Running().CreateForm<TPanelForm>();
+  TakeCalls();
+  other->Close();
+  main.Close();
+  const std::vector<std::string> expected = {"Panel: closed", "Panel: closed", "application: quit with 0"};
+  EXPECT_EQ(TakeCalls(), expected);
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  Quorvane::TApplication application;
+  application.Initialize({"quorvane", "org.quorvane.Quorvane", "quorvane"}, &Quorvane::OpenWindowSystem);
+  return RUN_ALL_TESTS();
+}
