@@ -37,7 +37,7 @@ TApplication& TApplication::Running() {
 
 void TApplication::SetTitle(std::string title) { FPeer->SetTitle(title); }
 
-void TApplication::SetIcon(std::span<const std::string_view> pngImages) { FPeer->SetIcon(pngImages); }
+void TApplication::SetIcon(std::span<const TIconImage> images) { FPeer->SetIcon(images); }
 
 TForm* TApplication::AdoptForm(TForm* form) {
   TFormBuilder::Build(*form);

@@ -4,6 +4,7 @@
 // CreateForm, Run.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -24,6 +25,13 @@ struct TProgramIdentity {
   std::string_view StartCommand;   // what its user types to start it: its name, or a script in a checkout
 };
 
+// One image of the program's icon: Size x Size pixels, the rows top to
+// bottom, each 0xAARRGGBB with its colour premultiplied by its alpha.
+struct TIconImage {
+  int Size;
+  const std::uint32_t* Pixels;
+};
+
 class TApplication : public TComponent {
  public:
   using TOpenWindowSystem = std::unique_ptr<TApplicationPeer> (*)(TApplication&, const TProgramIdentity&);
@@ -40,9 +48,9 @@ class TApplication : public TComponent {
 
   // The name the desktop shows for the running program.
   void SetTitle(std::string title);
-  // The program's icon, for its windows and the desktop: PNG images of one
-  // drawing at several sizes. The bytes outlive the application.
-  void SetIcon(std::span<const std::string_view> pngImages);
+  // The program's icon, for its windows and the desktop: images of one
+  // drawing at several sizes, whose pixels outlive the application.
+  void SetIcon(std::span<const TIconImage> images);
 
   // Creates a form of class T owned by the application and builds it from
   // the layout built in for its class; the first becomes the main form. A

@@ -33,6 +33,7 @@ class TForm;
 class TLabel;
 class TMemo;
 class TStatusBar;
+struct TIconImage;
 struct TProgramIdentity;
 
 class TControlPeer {
@@ -113,10 +114,10 @@ class TApplicationPeer {
 
   // The name the desktop shows for the running program.
   virtual void SetTitle(std::string_view title) = 0;
-  // The program's icon as PNG images of one drawing at several sizes, for
-  // every window; a backend whose system takes the icon from the program
-  // file's resources may leave them.
-  virtual void SetIcon(std::span<const std::string_view> pngImages) = 0;
+  // The program's icon as images of one drawing at several sizes, for every
+  // window; a backend whose system takes the icon from the program file's
+  // resources leaves them (and the program carries none for it).
+  virtual void SetIcon(std::span<const TIconImage> images) = 0;
   // A new, hidden top-level window made from the form's own settings.
   virtual std::unique_ptr<TFormPeer> NewForm(const TForm& form, TFormEvents& events) = 0;
   // Runs the event loop until Quit; the status Quit was given.

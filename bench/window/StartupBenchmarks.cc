@@ -91,5 +91,7 @@ BENCHMARK(BM_StartupQuorvane)->UseRealTime()->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return Quorvane::Bench::RunWithRatios(argc, argv, {{"BM_StartupQuorvane", "BM_StartupReference", "<= 1.15"}});
+  return Quorvane::Bench::RunWithRatios(argc, argv,
+                                        {{"BM_StartupQuorvane", "BM_StartupReference", "<= 1.05"},
+                                         {"BM_StartupQuorvane", "BM_StartupReference", "<= 1.05", "peak_rss_MiB"}});
 }

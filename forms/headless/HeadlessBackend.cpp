@@ -129,8 +129,8 @@ class THeadlessFormPeer final : public TFormPeer {
 class THeadlessApplicationPeer final : public TApplicationPeer {
  public:
   void SetTitle(std::string_view title) override { Say("application", "title " + Quoted(title)); }
-  void SetIcon(std::span<const std::string_view> pngImages) override {
-    Say("application", "icon of " + std::to_string(pngImages.size()) + " images");
+  void SetIcon(std::span<const TIconImage> images) override {
+    Say("application", "icon of " + std::to_string(images.size()) + " images");
   }
   std::unique_ptr<TFormPeer> NewForm(const TForm& form, TFormEvents& events) override {
     return std::make_unique<THeadlessFormPeer>(form, events);

@@ -1,6 +1,7 @@
 #include <QAccessibleObject>
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 #include <string>
@@ -43,12 +44,12 @@ class TQtApplicationPeer final : public TApplicationPeer {
 
   void SetTitle(std::string_view title) override { QGuiApplication::setApplicationDisplayName(QStringFromText(title)); }
 
-  void SetIcon(std::span<const std::string_view> pngImages) override {
+  // The images wrap the program's own pixels, which Qt reads as they stand.
+  void SetIcon(std::span<const TIconImage> images) override {
     QIcon icon;
-    for (const std::string_view image : pngImages) {
-      QPixmap pixmap;
-      if (pixmap.loadFromData(reinterpret_cast<const uchar*>(image.data()), static_cast<uint>(image.size()), "PNG"))
-        icon.addPixmap(pixmap);
+    for (const TIconImage& image : images) {
+      icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.Pixels), image.Size, image.Size,
+                                               image.Size * 4, QImage::Format_ARGB32_Premultiplied)));
     }
     QApplication::setWindowIcon(icon);
   }

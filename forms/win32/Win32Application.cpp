@@ -44,7 +44,7 @@ class TWin32ApplicationPeer final : public TApplicationPeer {
 
   // The windows take the icon of the program file's resources (Quorvane.rc),
   // as Windows shows it for the file too.
-  void SetIcon(std::span<const std::string_view>) override {}
+  void SetIcon(std::span<const TIconImage>) override {}
 
   std::unique_ptr<TFormPeer> NewForm(const TForm& form, TFormEvents& events) override {
     return std::make_unique<TWin32FormPeer>(form, events);
