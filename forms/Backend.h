@@ -75,6 +75,9 @@ class TFormEvents {
   virtual void ClientResized(TSize client) = 0;
   // The window was closed, by its close box or by the program, and is hidden.
   virtual void Closed() = 0;
+  // Texts take other sizes than before: the window moved to a monitor of
+  // another DPI, say.
+  virtual void TextSizesChanged() = 0;
 
  protected:
   ~TFormEvents() = default;

@@ -69,6 +69,9 @@ class TControl : public TWidgetComponent {
   void Loaded() override;
   // A new native control for this one on the form's window.
   virtual std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) = 0;
+  // Its text takes another size than it did: one that sizes itself to it
+  // does so anew.
+  virtual void TextSizesChanged() {}
 
  private:
   friend class TForm;

@@ -143,6 +143,10 @@ void TForm::ClientResized(TSize client) {
   ForEachControl([client](TControl& control) { control.ParentResized(client); });
 }
 
+void TForm::TextSizesChanged() {
+  ForEachControl([](TControl& control) { control.TextSizesChanged(); });
+}
+
 void TForm::Closed() { TApplication::Running().FormClosed(*this); }
 
 }  // namespace Quorvane

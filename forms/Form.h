@@ -96,6 +96,7 @@ class TForm : public TWidgetComponent, private TFormEvents {
   // Lets every control follow the client area to its new size.
   void ClientResized(TSize client) override;
   void Closed() override;
+  void TextSizesChanged() override;
 
   // Each owned component that is a control, in the order of creation.
   template <typename Action>

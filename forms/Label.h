@@ -31,6 +31,7 @@ class TLabel : public TControl {
   // control is made there.
   void Loaded() override;
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
+  void TextSizesChanged() override { AdjustSize(); }
 
  private:
   void AdjustSize();

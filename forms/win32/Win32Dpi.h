@@ -17,6 +17,8 @@ int Of(HWND window);
 // Layout pixels at dpi, and back, rounding to nearest.
 inline int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, Layout); }
 inline int Unscaled(int pixels, int dpi) { return MulDiv(pixels, Layout, dpi); }
+// Layout pixels enough to hold that many at dpi once scaled back.
+inline int UnscaledUp(int pixels, int dpi) { return (pixels * Layout + dpi - 1) / dpi; }
 
 // AdjustWindowRectEx at the given DPI: the outer rectangle of a client area.
 void AdjustRect(RECT& rect, DWORD style, DWORD exStyle, int dpi);

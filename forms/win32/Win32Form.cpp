@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ constexpr UINT DpiChangedMessage = 0x02E0;
 // The identifiers of a form's child windows: the dialog manager names the
 // default button by its identifier, so no two controls of a form share one.
 constexpr int FirstControlIdentifier = 100;
+
+// How a static control of the left, unwrapped kind draws its text.
+constexpr UINT StaticTextFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX;
 
 // The frame of every form: sizeable, with a caption; the border icons add
 // the system menu and the boxes.
@@ -61,7 +65,8 @@ void RegisterFormClass() {
 
 // The window is made hidden, in its place and at its size for the system's
 // DPI, then sized anew if its monitor has another.
-TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events) : FForm(form), FEvents(events) {
+TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
+    : FForm(form), FEvents(events), FMeasuring(::CreateCompatibleDC(nullptr)) {
   RegisterFormClass();
   FDpi = Win32Dpi::Of(nullptr);
   const DWORD style = FrameStyle(form.BorderIcons());
@@ -77,7 +82,11 @@ TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events) : FForm(f
   }
 }
 
-TWin32FormPeer::~TWin32FormPeer() { ::DestroyWindow(FHandle); }
+TWin32FormPeer::~TWin32FormPeer() {
+  ::DestroyWindow(FHandle);
+  FCanvas.Release();
+  ::DeleteDC(FMeasuring);
+}
 
 void TWin32FormPeer::SetCaption(std::string_view caption) { ::SetWindowTextA(FHandle, std::string(caption).c_str()); }
 
@@ -92,17 +101,65 @@ void TWin32FormPeer::Repaint() {
   ::RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-// Measured with GDI in the font at the window's DPI, back in layout pixels:
-// on a memory device context of the screen's kind, which measures as a
-// window's own would and is made once, where a window's costs a round of
-// messages each time.
+// GDI's measure of the text, in the font at the window's DPI, widened where
+// the renderer draws the glyphs past it (Wine, for one, draws a 12-pixel
+// text up to 4 pixels beyond the width it reports): the text is drawn as a
+// static control draws it, into a bitmap with room to spare, and the last
+// column that holds ink counts too. Back in layout pixels, rounded up.
 TSize TWin32FormPeer::TextSize(std::string_view text, const TFont& font) const {
-  static const HDC context = ::CreateCompatibleDC(nullptr);
-  const HGDIOBJ previous = ::SelectObject(context, const_cast<TWin32FormPeer&>(*this).FontFor(font));
-  SIZE size{};
-  ::GetTextExtentPoint32A(context, text.data(), static_cast<int>(text.size()), &size);
-  ::SelectObject(context, previous);
-  return {Win32Dpi::Unscaled(size.cx, FDpi), Win32Dpi::Unscaled(size.cy, FDpi)};
+  const HGDIOBJ previousFont = ::SelectObject(FMeasuring, const_cast<TWin32FormPeer&>(*this).FontFor(font));
+  SIZE extent{};
+  ::GetTextExtentPoint32A(FMeasuring, text.data(), static_cast<int>(text.size()), &extent);
+  const int width = std::max<int>(extent.cx, InkWidth(text, extent));
+  ::SelectObject(FMeasuring, previousFont);
+  return {Win32Dpi::UnscaledUp(width, FDpi), Win32Dpi::UnscaledUp(extent.cy, FDpi)};
+}
+
+int TWin32FormPeer::InkWidth(std::string_view text, SIZE extent) const {
+  const TBitmap& canvas = FCanvas.Fit(FMeasuring, 2 * extent.cx + extent.cy, extent.cy);
+  const HGDIOBJ previousBitmap = ::SelectObject(FMeasuring, canvas.Handle);
+  RECT area{0, 0, canvas.Width, canvas.Height};
+  ::FillRect(FMeasuring, &area, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  ::SetTextColor(FMeasuring, RGB(0, 0, 0));
+  ::SetBkMode(FMeasuring, TRANSPARENT);
+  ::DrawTextA(FMeasuring, text.data(), static_cast<int>(text.size()), &area, StaticTextFormat);
+  ::GdiFlush();
+  int ink = 0;
+  for (int y = 0; y < canvas.Height; ++y) {
+    const std::uint32_t* row = canvas.Pixels + static_cast<std::ptrdiff_t>(y) * canvas.Width;
+    for (int x = canvas.Width - 1; x >= ink; --x) {
+      if ((row[x] & 0xFFFFFF) != 0xFFFFFF) {
+        ink = x + 1;
+        break;
+      }
+    }
+  }
+  ::SelectObject(FMeasuring, previousBitmap);
+  return ink;
+}
+
+const TWin32FormPeer::TBitmap& TWin32FormPeer::TCanvas::Fit(HDC context, int width, int height) {
+  if (FBitmap.Handle != nullptr && FBitmap.Width >= width && FBitmap.Height >= height) return FBitmap;
+  Release();
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = std::max(width, FBitmap.Width);
+  format.bmiHeader.biHeight = -std::max(height, FBitmap.Height);  // top-down rows
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  FBitmap.Handle = ::CreateDIBSection(context, &format, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  if (FBitmap.Handle == nullptr) ThrowMadeNone("a bitmap to measure texts in");
+  FBitmap.Width = format.bmiHeader.biWidth;
+  FBitmap.Height = -format.bmiHeader.biHeight;
+  FBitmap.Pixels = static_cast<const std::uint32_t*>(pixels);
+  return FBitmap;
+}
+
+void TWin32FormPeer::TCanvas::Release() {
+  if (FBitmap.Handle != nullptr) ::DeleteObject(FBitmap.Handle);
+  FBitmap.Handle = nullptr;
 }
 
 std::unique_ptr<TLabelPeer> TWin32FormPeer::NewLabel(const TLabel& label) { return NewWin32Label(*this, label); }
@@ -264,6 +321,7 @@ LRESULT TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       for (HWND child = ::GetWindow(FHandle, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (TWin32ChildPeer* control = TWin32ChildPeer::Of(child)) control->Rescale();
       }
+      FEvents.TextSizesChanged();
       return 0;
     }
     // Closed, a form is hidden; it goes with its owner.

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -56,8 +57,31 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   int OuterWidth(int clientWidth) const;
   void ResizeClientArea(TSize client);
 
+  // A bitmap of 32-bit pixels, rows top to bottom, that GDI draws into.
+  struct TBitmap {
+    HBITMAP Handle = nullptr;
+    int Width = 0;
+    int Height = 0;
+    const std::uint32_t* Pixels = nullptr;
+  };
+  // The bitmap texts are measured in, grown as they need.
+  class TCanvas {
+   public:
+    // A bitmap of at least that size; throws TWindowSystemError when the system makes none.
+    const TBitmap& Fit(HDC context, int width, int height);
+    void Release();
+
+   private:
+    TBitmap FBitmap;
+  };
+
+  // The width of the ink of the text in the font selected into FMeasuring.
+  int InkWidth(std::string_view text, SIZE extent) const;
+
   const TForm& FForm;
   TFormEvents& FEvents;
+  const HDC FMeasuring;  // a memory device context of the screen's kind
+  mutable TCanvas FCanvas;
   std::vector<std::pair<TFont, TWin32Font>> FFonts;  // made at FDpi
   int FChildren = 0;                                 // made so far, each with its identifier
   std::vector<HWND> FTabOrder;

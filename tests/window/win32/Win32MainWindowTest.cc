@@ -155,13 +155,20 @@ TEST_F(Win32MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   };
   for (const auto& [name, place] : places) EXPECT_EQ(PlaceOf(Control(name)), place) << name;
 
-  // Each label takes the size of its text in its font, from its stored place.
+  // Each label takes the size of its text in its font, from its stored
+  // place: at least GDI's measure, wider where the glyphs' ink reaches
+  // beyond it (Win32LabelInkTest.cc).
   const std::map<std::string, POINT> labels = {
       {"Label1", {32, 40}}, {"Label2", {32, 64}}, {"Label3", {32, 88}}, {"Label4", {16, 8}}};
   for (const auto& [name, corner] : labels) {
     const HWND label = Control(name);
     const SIZE text = TextExtent(label, WindowText(label));
-    EXPECT_EQ(PlaceOf(label), (TPlace{corner.x, corner.y, text.cx, text.cy})) << name;
+    const TPlace place = PlaceOf(label);
+    EXPECT_EQ(place.Left, corner.x) << name;
+    EXPECT_EQ(place.Top, corner.y) << name;
+    EXPECT_GE(place.Width, text.cx) << name;
+    EXPECT_LE(place.Width, text.cx + text.cy) << name;
+    EXPECT_EQ(place.Height, text.cy) << name;
   }
   EXPECT_GT(PlaceOf(Control("Label1")).Width, 38);  // wider than stored: "Frequency / Hz = 1193180"
   FForm->Label3->SetCaption("Elapsed Time / msec = 123456789012345 and then some more text");
