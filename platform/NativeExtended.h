@@ -12,8 +12,12 @@
 #error "NativeExtended.h needs the x87 long double"
 #endif
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/ExtendedFormat.h"
 
@@ -81,10 +85,20 @@ class TNativeExtended {
  public:
   constexpr TNativeExtended() = default;  // +0
 
-  static TNativeExtended FromBits(uint16_t signExponent, uint64_t significand) {
-    // Opaque to the optimiser, so that the bits are never folded into a
-    // constant: clang's folding rewrites the x87's invalid encodings
-    // (unnormals and the like), which must reach the operations unchanged.
+  // At run time the bits are opaque to the optimiser, so that every pattern
+  // reaches the operations unchanged: clang's folding rewrites the x87's
+  // invalid encodings (unnormals and the like). In a constant expression (a
+  // table built at compile time, which needs no start-up) the compiler holds
+  // the value, so there valid values only.
+  static constexpr TNativeExtended FromBits(uint16_t signExponent, uint64_t significand) {
+    if (std::is_constant_evaluated()) {
+      std::array<unsigned char, sizeof(long double)> bytes{};
+      for (std::size_t i = 0; i < sizeof significand; ++i)
+        bytes[i] = static_cast<unsigned char>(significand >> (8 * i));
+      bytes[sizeof significand] = static_cast<unsigned char>(signExponent);
+      bytes[sizeof significand + 1] = static_cast<unsigned char>(signExponent >> 8);
+      return TNativeExtended(std::bit_cast<long double>(bytes));
+    }
     asm("" : "+r"(signExponent), "+r"(significand));
     TNativeExtended result;
     std::memcpy(&result.FValue, &significand, sizeof significand);

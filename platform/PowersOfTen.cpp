@@ -14,32 +14,21 @@ namespace Quorvane {
 
 namespace {
 
-struct TPowerBits {
-  uint16_t SignExponent;
-  uint64_t Significand;
-};
-
 // 10^k = 5^k * 2^k: the significand is 5^k shifted up to its leading bit.
-constexpr std::array<TPowerBits, MaxExactPowerOfTen + 1> PowerBits = [] {
-  std::array<TPowerBits, MaxExactPowerOfTen + 1> powers{};
+// Built at compile time, so the table is in place before any static
+// initialiser that formats or parses a number runs, and each use loads a
+// finished value (for the x87, a value assembled from two stores and loaded
+// at once would stall store forwarding on every call).
+template <class TValue>
+constexpr std::array<TValue, MaxExactPowerOfTen + 1> Powers = [] {
+  std::array<TValue, MaxExactPowerOfTen + 1> powers;
   uint64_t fivePower = 1;
   for (int k = 0; k <= MaxExactPowerOfTen; ++k) {
     const int width = std::bit_width(fivePower);
-    powers[k] = {static_cast<uint16_t>(ExtendedFormat::ExponentBias + k + width - 1),
-                 fivePower << (ExtendedFormat::SignificandBits - width)};
+    powers[k] = TValue::FromBits(static_cast<uint16_t>(ExtendedFormat::ExponentBias + k + width - 1),
+                                 fivePower << (ExtendedFormat::SignificandBits - width));
     fivePower *= 5;
   }
-  return powers;
-}();
-
-// Built once from the bits, so that each use loads a finished value (for
-// the x87, a value assembled from two stores and loaded at once would stall
-// store forwarding on every call).
-template <class TValue>
-const std::array<TValue, MaxExactPowerOfTen + 1> Powers = [] {
-  std::array<TValue, MaxExactPowerOfTen + 1> powers;
-  for (std::size_t k = 0; k < powers.size(); ++k)
-    powers[k] = TValue::FromBits(PowerBits[k].SignExponent, PowerBits[k].Significand);
   return powers;
 }();
 

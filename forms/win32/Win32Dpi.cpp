@@ -13,9 +13,17 @@ F User32Function(const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), name)));
 }
 
-const TGetDpiForWindow GetDpiForWindowOrNull = User32Function<TGetDpiForWindow>("GetDpiForWindow");
-const TAdjustWindowRectExForDpi AdjustForDpiOrNull =
-    User32Function<TAdjustWindowRectExForDpi>("AdjustWindowRectExForDpi");
+// Looked up at the first call, not at start-up, so that a static
+// initialiser of another unit finds them too.
+TGetDpiForWindow GetDpiForWindowOrNull() {
+  static const auto function = User32Function<TGetDpiForWindow>("GetDpiForWindow");
+  return function;
+}
+
+TAdjustWindowRectExForDpi AdjustForDpiOrNull() {
+  static const auto function = User32Function<TAdjustWindowRectExForDpi>("AdjustWindowRectExForDpi");
+  return function;
+}
 
 int SystemDpi() {
   const HDC screen = ::GetDC(nullptr);
@@ -27,16 +35,17 @@ int SystemDpi() {
 }  // namespace
 
 int Of(HWND window) {
-  if (GetDpiForWindowOrNull != nullptr && window != nullptr) {
-    const UINT dpi = GetDpiForWindowOrNull(window);
+  if (const TGetDpiForWindow getDpiForWindow = GetDpiForWindowOrNull();
+      getDpiForWindow != nullptr && window != nullptr) {
+    const UINT dpi = getDpiForWindow(window);
     if (dpi != 0) return static_cast<int>(dpi);
   }
   return SystemDpi();
 }
 
 void AdjustRect(RECT& rect, DWORD style, DWORD exStyle, int dpi) {
-  if (AdjustForDpiOrNull != nullptr) {
-    AdjustForDpiOrNull(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi));
+  if (const TAdjustWindowRectExForDpi adjustForDpi = AdjustForDpiOrNull(); adjustForDpi != nullptr) {
+    adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi));
   } else {
     ::AdjustWindowRectEx(&rect, style, FALSE, exStyle);
   }

@@ -53,8 +53,11 @@ start_display() {
 # tested: the first Wine process starts them, and they would hold its output
 # open, so that whoever reads it (ctest) waited for them to end. Wine has no
 # "Arial" or "Courier New": it is told to draw the faces of the same metrics.
+# Its menu builder stays off: it would write desktop entries, menus and icons
+# into the user's home for the prefix's programs and the installer's
+# shortcuts, and nothing takes them away again.
 new_wine_prefix() {
-  export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+  export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
   mkdir -p "$WINEPREFIX"
   if ! { timeout 300 wineboot --init >/dev/null 2>&1 && timeout 300 wineserver --wait; }; then
     echo "error: could not make a Wine prefix in $WINEPREFIX" >&2

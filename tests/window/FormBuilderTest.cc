@@ -63,18 +63,21 @@ constexpr TFieldInfo OrderFormFields[] = {PublishedField<&TOrderForm::First>("Fi
 const TClassInfo TOrderForm::ClassInfo{"TOrderForm", &TForm::ClassInfo, &CreateComponent<TOrderForm>,
                                        {},           OrderFormMethods,  OrderFormFields};
 
-// A form with one field, a label, for the layouts that go wrong.
+// A form with one field, a label, and a decimal property of its own, for
+// the layouts that go wrong.
 class TProbeForm : public TForm {
  public:
   using TForm::TForm;
   TLabel* Label1 = nullptr;
+  void SetRate(Extended) {}  // only its type matters here
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
 };
 
+constexpr TPropertyInfo ProbeFormProperties[] = {Published<&TProbeForm::SetRate>("Rate")};
 constexpr TFieldInfo ProbeFormFields[] = {PublishedField<&TProbeForm::Label1>("Label1")};
-const TClassInfo TProbeForm::ClassInfo{"TProbeForm", &TForm::ClassInfo, &CreateComponent<TProbeForm>, {},
-                                       {},           ProbeFormFields};
+const TClassInfo TProbeForm::ClassInfo{
+    "TProbeForm", &TForm::ClassInfo, &CreateComponent<TProbeForm>, ProbeFormProperties, {}, ProbeFormFields};
 
 void Build(TForm& form, const std::string& text, const std::string& origin) {
   TFormBuilder::Build(form, ParseStoredLayout(text, origin));
@@ -130,10 +133,13 @@ TEST(FormBuilder, CreatesAndSetsEachComponentInStoredOrderThenRunsOnCreateOnce) 
   EXPECT_EQ(form.Components().size(), 3u);
 }
 
-// One layout for each stage that can stop a build: the text, the classes,
-// the properties, the values and the form's fields.
+// One layout for each way a build can stop: the text (StoredLayoutTest.cc
+// has every message of its own), the window, the classes, the properties,
+// each kind of value and the form's fields.
 TEST(FormBuilder, StopsAtWhatTheLayoutGetsWrongNamingItsLine) {
   const std::string window = "TProbeForm Probe {\n}\n";  // lines 1 and 2
+  // The window with one setting, on line 2.
+  auto windowWith = [](const std::string& setting) { return "TProbeForm Probe {\n  " + setting + "\n}\n"; };
   struct TRow {
     const char* Name;
     std::string Text;
@@ -142,11 +148,41 @@ TEST(FormBuilder, StopsAtWhatTheLayoutGetsWrongNamingItsLine) {
   const TRow rows[] = {
       {"text: a block not closed", window + "TLabel Label1 {\n  Left = 1\n",
        "line 3: the block of Label1 is not closed by \"}\""},
+      {"window: of another class", "TForm Probe {\n}\n",
+       "line 1: the first block is the window, of class TProbeForm, not \"TForm\""},
       {"class: unknown", window + "TLable Label1 {\n}\n", "line 3: unknown class \"TLable\" for Label1"},
       {"property: unknown", window + "TLabel Label1 {\n  Colour = clBtnFace\n}\n",
        "line 4: TLabel has no property \"Colour\""},
-      {"value: of the wrong type", window + "TLabel Label1 {\n  Left = \"32\"\n}\n",
+      {"integer: given a string", window + "TLabel Label1 {\n  Left = \"32\"\n}\n",
        "line 4: Left of Label1 takes an integer, not a string"},
+      {"integer: given a decimal", windowWith("Left = 1.5"),
+       "line 2: Left of Probe takes an integer, not a decimal number"},
+      {"integer: beyond 64 bits", windowWith("Left = -9223372036854775809"),
+       "line 2: Left of Probe: -9223372036854775809 is beyond 64 bits"},
+      {"integer: refused by its property", windowWith("Width = 16777216"),
+       "line 2: Width of Probe: 16777216 pixels is beyond what a window can hold"},
+      {"decimal: given a string", windowWith("Rate = \"0.5\""),
+       "line 2: Rate of Probe takes a decimal number, not a string"},
+      {"decimal: beyond one rounding", windowWith("Rate = 1e28"),
+       "line 2: Rate of Probe: 1e28 has too many digits or too large an exponent"},
+      {"string: given an identifier", windowWith("Caption = Quorvane"),
+       "line 2: Caption of Probe takes a string, not an identifier"},
+      {"Boolean: given an integer", window + "TLabel Label1 {\n  AutoSize = 1\n}\n",
+       "line 4: AutoSize of Label1 takes true or false, not an integer"},
+      {"identifier: given a string", windowWith("BorderStyle = \"bsSizeable\""),
+       "line 2: BorderStyle of Probe takes an identifier, not a string"},
+      {"identifier: not a choice", windowWith("BorderStyle = bsDialog"),
+       "line 2: BorderStyle of Probe is one of bsSizeable, not bsDialog"},
+      {"set: given an identifier", windowWith("BorderIcons = biMinimize"),
+       "line 2: BorderIcons of Probe takes a set, not an identifier"},
+      {"set: an item not a choice", windowWith("BorderIcons = [biMinimize, biHelp]"),
+       "line 2: BorderIcons of Probe holds any of biSystemMenu, biMinimize, biMaximize, not biHelp"},
+      {"set: an item twice", windowWith("BorderIcons = [biMinimize, biMinimize]"),
+       "line 2: BorderIcons of Probe holds biMinimize twice"},
+      {"event: given an identifier", windowWith("OnCreate = FormCreate"),
+       "line 2: OnCreate of Probe takes a handler (@Name), not an identifier"},
+      {"event: no such handler", windowWith("OnCreate = @FormCreate"),
+       "line 2: OnCreate of Probe: TProbeForm has no handler \"FormCreate\""},
       {"field: none for the component", window + "TLabel Label1 {\n}\nTLabel Label2 {\n}\n",
        "line 5: TProbeForm has no field \"Label2\" for the TLabel of that name"},
       {"field: of another class", window + "TButton Label1 {\n}\n",
@@ -157,6 +193,14 @@ TEST(FormBuilder, StopsAtWhatTheLayoutGetsWrongNamingItsLine) {
   for (const TRow& row : rows) {
     TProbeForm form(nullptr);
     EXPECT_EQ(BuildFailure(form, row.Text, "probe layout"), std::string("probe layout, ") + row.Message) << row.Name;
+  }
+
+  TProbeForm form(nullptr);
+  try {
+    TFormBuilder::Build(form);
+    ADD_FAILURE() << "built without a layout";
+  } catch (const TLayoutError& error) {
+    EXPECT_STREQ(error.what(), "no layout is built in for TProbeForm");
   }
 }
 

@@ -1,8 +1,12 @@
-// Driving a form as a person would, through the native controls of its
-// backend, so that one test of what the commands do runs on every backend.
+// Driving a form as a person would, and reading what it shows, through the
+// native controls of its backend, so that one test of the window runs on
+// every backend. Everything here is read from the toolkit's own windows,
+// never from the form layer's objects: that is what proves the toolkit shows
+// what the form layer holds. Controls go by their component names.
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -26,6 +30,9 @@ bool ShowActive(TForm& form);
 // Types Alt and the letter on the keyboard, to the active window.
 void TypeAccessKey(char letter);
 
+// Types Tab, or Shift+Tab, to the active window.
+void TypeTab(bool backwards = false);
+
 // Runs the event loop until the condition holds, for 10 seconds at most
 // (input reaches a window a moment after it is sent, later on a busy
 // machine); whether it holds.
@@ -39,8 +46,70 @@ void PressCloseBox(TForm& form);
 
 bool IsShown(TForm& form);
 
-// The text the native control of that component name shows, as a person
-// sees it: a memo's lines joined by "\n".
+// Asks for that size of the window's client area, as a person dragging its
+// frame does; the window keeps to its limits.
+void ResizeClientArea(TForm& form, int width, int height);
+
+// A place in pixels: a control's in the client area of its window.
+struct TPlace {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  friend bool operator==(const TPlace&, const TPlace&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TPlace& place) {
+  return out << place.Left << ", " << place.Top << ", " << place.Width << " x " << place.Height;
+}
+
+// The window's outer top left corner on the screen, and the size of its
+// client area, where the controls stand.
+TPlace WindowPlace(TForm& form);
+
+// The least and the most the client area can be resized to.
+struct TSizeLimits {
+  int MinWidth = 0, MaxWidth = 0, MinHeight = 0, MaxHeight = 0;
+};
+TSizeLimits ClientLimits(TForm& form);
+
+std::string WindowCaption(TForm& form);
+
+TPlace PlaceOf(TForm& form, std::string_view control);
+
+// Whether the control's native window is a child of the form's window
+// itself, not of another control.
+bool StandsOnTheWindow(TForm& form, std::string_view control);
+
+// The width and height of the control's text in its font, measured by the
+// toolkit's own text metrics, apart from the form layer.
+struct TTextSize {
+  int Width = 0, Height = 0;
+};
+TTextSize TextSize(TForm& form, std::string_view control);
+
+// The text the native control shows: a memo's lines joined by "\n", a
+// button's caption with "&" before its access key as the toolkit takes it.
 std::string ShownText(TForm& form, std::string_view control);
+
+// The letter that, with Alt, presses the control, lower case; '\0' for none.
+char AccessKey(TForm& form, std::string_view control);
+
+// The name an accessibility tool reads for the control, from the
+// toolkit's own accessible object.
+std::string AccessibleName(TForm& form, std::string_view control);
+
+// A font as the native control asks for it, and the face the system draws.
+struct TShownFont {
+  std::string Face;
+  int Height = 0;  // the character height, in pixels
+  bool Bold = false;
+  std::string DrawnFace;  // Face, or one of the same metrics where Face is missing
+  int DrawnHeight = 0;
+  bool FixedPitch = false;  // the face drawn
+};
+TShownFont WindowFont(TForm& form);
+TShownFont FontOf(TForm& form, std::string_view control);
+
+// The component name of the control that has the keyboard focus, or "" when
+// none of the form's has.
+std::string FocusedControl(TForm& form);
 
 }  // namespace Quorvane::Testing

@@ -1,10 +1,18 @@
-// The window driver on Qt: clicks and keys as QTest sends them to widgets.
+// The window driver on Qt: clicks and keys as QTest sends them to widgets,
+// and what the widgets themselves hold.
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -13,6 +21,29 @@
 #include "tests/window/WindowTestSupport.h"
 
 namespace Quorvane::Testing {
+
+namespace {
+
+QWidget& Widget(TForm& form, std::string_view control) {
+  return FindWidget<QWidget>(QtWidget(form), std::string(control));
+}
+
+TShownFont ShownFont(const QFont& font) {
+  const QFontInfo drawn(font);
+  return {font.family().toStdString(),  font.pixelSize(),  font.bold(),
+          drawn.family().toStdString(), drawn.pixelSize(), drawn.fixedPitch()};
+}
+
+// The key sequence that presses the widget: a button's shortcut, a label's
+// mnemonic where it has a buddy to give the focus to.
+QKeySequence ShortcutOf(QWidget& widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->shortcut();
+  if (auto* label = qobject_cast<QLabel*>(&widget); label != nullptr && label->buddy() != nullptr)
+    return QKeySequence::mnemonic(label->text());
+  return {};
+}
+
+}  // namespace
 
 bool ShowActive(QWidget& window) {
   window.show();
@@ -38,6 +69,12 @@ void TypeAccessKey(char letter) {
   QTest::keyClick(QApplication::activeWindow(), static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
 }
 
+// Shift+Tab reaches a widget as X's keyboard gives it: Backtab, with Shift.
+void TypeTab(bool backwards) {
+  QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
 
 void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
@@ -46,8 +83,70 @@ void PressCloseBox(TForm& form) { QtWidget(form).close(); }
 
 bool IsShown(TForm& form) { return QtWidget(form).isVisible(); }
 
+void ResizeClientArea(TForm& form, int width, int height) {
+  QtWidget(form).resize(width, height);
+  QCoreApplication::processEvents();
+}
+
+// A top-level widget's pos() is its frame's corner, its size the client area's.
+TPlace WindowPlace(TForm& form) {
+  const QWidget& window = QtWidget(form);
+  return {window.x(), window.y(), window.width(), window.height()};
+}
+
+TSizeLimits ClientLimits(TForm& form) {
+  const QWidget& window = QtWidget(form);
+  return {window.minimumWidth(), window.maximumWidth(), window.minimumHeight(), window.maximumHeight()};
+}
+
+std::string WindowCaption(TForm& form) { return QtWidget(form).windowTitle().toStdString(); }
+
+TPlace PlaceOf(TForm& form, std::string_view control) {
+  const QRect place = Widget(form, control).geometry();
+  return {place.x(), place.y(), place.width(), place.height()};
+}
+
+bool StandsOnTheWindow(TForm& form, std::string_view control) {
+  return Widget(form, control).parentWidget() == &QtWidget(form);
+}
+
+TTextSize TextSize(TForm& form, std::string_view control) {
+  const QSize size = QFontMetrics(Widget(form, control).font())
+                         .size(Qt::TextSingleLine, QString::fromStdString(ShownText(form, control)));
+  return {size.width(), size.height()};
+}
+
 std::string ShownText(TForm& form, std::string_view control) {
-  return FindWidget<QPlainTextEdit>(QtWidget(form), std::string(control)).toPlainText().toStdString();
+  QWidget& widget = Widget(form, control);
+  if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text().toStdString();
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) return edit->toPlainText().toStdString();
+  throw std::runtime_error(std::string(control) + " shows no text of its own");
+}
+
+char AccessKey(TForm& form, std::string_view control) {
+  const QKeySequence shortcut = ShortcutOf(Widget(form, control));
+  if (shortcut.count() != 1 || shortcut[0].keyboardModifiers() != Qt::AltModifier) return '\0';
+  const Qt::Key key = shortcut[0].key();
+  return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char>('a' + (key - Qt::Key_A)) : '\0';
+}
+
+std::string AccessibleName(TForm& form, std::string_view control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&Widget(form, control));
+  return accessible != nullptr ? accessible->text(QAccessible::Name).toStdString() : "(no accessible object)";
+}
+
+TShownFont WindowFont(TForm& form) { return ShownFont(QtWidget(form).font()); }
+
+TShownFont FontOf(TForm& form, std::string_view control) { return ShownFont(Widget(form, control).font()); }
+
+// The control whose widget holds the focus, or holds the widget that does.
+std::string FocusedControl(TForm& form) {
+  const QWidget& window = QtWidget(form);
+  for (const QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
+    if (widget->parentWidget() == &window) return widget->objectName().toStdString();
+  }
+  return "";
 }
 
 }  // namespace Quorvane::Testing

@@ -1,7 +1,12 @@
 // The window driver on Win32: the keyboard through SendInput, which reaches
-// the active window as typed keys do; clicks as the button reports them.
+// the active window as typed keys do; clicks as the button reports them;
+// what the windows show, read with the system's own functions.
 #include "tests/window/win32/Win32WindowDriver.h"
 
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <cctype>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -33,6 +38,44 @@ void CALLBACK RunLaterAction(HWND, UINT, UINT_PTR timer, DWORD) {
   ::KillTimer(nullptr, timer);
   const std::function<void()> action = std::exchange(LaterAction, nullptr);
   if (action) action();
+}
+
+// The size of the frame around the window's client area.
+SIZE FrameOf(HWND window) {
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  RECT client{};
+  ::GetClientRect(window, &client);
+  return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
+// The window's font as it asks for it (WM_GETFONT), and the face GDI draws.
+TShownFont ShownFont(HWND window) {
+  const auto handle = reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0));
+  LOGFONTA asked{};
+  ::GetObjectA(handle, sizeof asked, &asked);
+  const HDC context = ::GetDC(window);
+  const HGDIOBJ previous = ::SelectObject(context, handle);
+  TEXTMETRICA metrics{};
+  ::GetTextMetricsA(context, &metrics);
+  char drawn[LF_FACESIZE] = {};
+  ::GetTextFaceA(context, sizeof drawn, drawn);
+  ::SelectObject(context, previous);
+  ::ReleaseDC(window, context);
+  // A negative height asks for the character height: the cell less its
+  // internal leading. TMPF_FIXED_PITCH set means a variable pitch.
+  return {asked.lfFaceName,
+          static_cast<int>(-asked.lfHeight),
+          asked.lfWeight >= FW_BOLD,
+          drawn,
+          static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading),
+          (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0};
+}
+
+bool IsOfClass(HWND window, const char* name) {
+  char className[64] = {};
+  ::GetClassNameA(window, className, sizeof className);
+  return ::lstrcmpiA(className, name) == 0;
 }
 
 }  // namespace
@@ -96,16 +139,138 @@ void PressCloseBox(TForm& form) { ::PostMessageA(Win32Handle(form), WM_SYSCOMMAN
 
 bool IsShown(TForm& form) { return ::IsWindowVisible(Win32Handle(form)) != FALSE; }
 
-std::string ShownText(TForm& form, std::string_view control) {
-  const HWND window = FindControl(form, std::string(control));
+std::string TextOf(HWND window) {
   std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
   text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+SIZE TextExtent(HWND window, const std::string& text) {
+  const HDC context = ::GetDC(window);
+  const HGDIOBJ previous = ::SelectObject(context, reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  ::GetTextExtentPoint32A(context, text.c_str(), static_cast<int>(text.size()), &size);
+  ::SelectObject(context, previous);
+  ::ReleaseDC(window, context);
+  return size;
+}
+
+std::string AccessibleName(HWND window) {
+  static const HRESULT com = ::CoInitialize(nullptr);
+  static_cast<void>(com);
+  IAccessible* accessible = nullptr;
+  // __uuidof: the 64-bit import library's IID_IAccessible is no identifier.
+  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+    return "(no accessible object)";
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::string text = "(no name)";
+  if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
+    text.clear();
+    for (const wchar_t* character = name; *character != L'\0'; ++character) text += static_cast<char>(*character);
+    ::SysFreeString(name);
+  }
+  accessible->Release();
+  return text;
+}
+
+void TypeTab(bool backwards) {
+  if (backwards) {
+    TypeKeys({VK_SHIFT, VK_TAB});
+  } else {
+    TypeKeys({VK_TAB});
+  }
+}
+
+// The outer size that holds that client area, as a drag of the frame asks.
+void ResizeClientArea(TForm& form, int width, int height) {
+  const SIZE frame = FrameOf(Win32Handle(form));
+  ::SetWindowPos(Win32Handle(form), nullptr, 0, 0, width + frame.cx, height + frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ProcessMessages();
+}
+
+TPlace WindowPlace(TForm& form) {
+  RECT outer{};
+  ::GetWindowRect(Win32Handle(form), &outer);
+  RECT client{};
+  ::GetClientRect(Win32Handle(form), &client);
+  return {outer.left, outer.top, client.right, client.bottom};
+}
+
+// The limits a drag of the frame meets, less the frame.
+TSizeLimits ClientLimits(TForm& form) {
+  MINMAXINFO limits{};
+  limits.ptMaxTrackSize = {10000, 10000};
+  ::SendMessageA(Win32Handle(form), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  const SIZE frame = FrameOf(Win32Handle(form));
+  return {limits.ptMinTrackSize.x - frame.cx, limits.ptMaxTrackSize.x - frame.cx, limits.ptMinTrackSize.y - frame.cy,
+          limits.ptMaxTrackSize.y - frame.cy};
+}
+
+std::string WindowCaption(TForm& form) { return TextOf(Win32Handle(form)); }
+
+TPlace PlaceOf(TForm& form, std::string_view control) {
+  const HWND window = FindControl(form, std::string(control));
+  RECT place{};
+  ::GetWindowRect(window, &place);
+  ::MapWindowPoints(nullptr, Win32Handle(form), reinterpret_cast<POINT*>(&place), 2);
+  return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+}
+
+bool StandsOnTheWindow(TForm& form, std::string_view control) {
+  return ::GetParent(FindControl(form, std::string(control))) == Win32Handle(form);
+}
+
+TTextSize TextSize(TForm& form, std::string_view control) {
+  const HWND window = FindControl(form, std::string(control));
+  const SIZE size = TextExtent(window, TextOf(window));
+  return {size.cx, size.cy};
+}
+
+std::string ShownText(TForm& form, std::string_view control) {
   // The edit control ends its lines with CR LF.
   std::string lines;
-  for (const char character : text) {
+  for (const char character : TextOf(FindControl(form, std::string(control)))) {
     if (character != '\r') lines += character;
   }
   return lines;
+}
+
+// As the dialog manager reads it: the letter after the first single "&" of
+// a button's text, or of a static's that does not show its "&" as it is.
+char AccessKey(TForm& form, std::string_view control) {
+  const HWND window = FindControl(form, std::string(control));
+  const bool prefixed = IsOfClass(window, WC_BUTTONA) ||
+                        (IsOfClass(window, WC_STATICA) && (::GetWindowLongA(window, GWL_STYLE) & SS_NOPREFIX) == 0);
+  if (!prefixed) return '\0';
+  const std::string text = TextOf(window);
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+    ++i;  // "&&" is an "&" shown
+  }
+  return '\0';
+}
+
+std::string AccessibleName(TForm& form, std::string_view control) {
+  return AccessibleName(FindControl(form, std::string(control)));
+}
+
+TShownFont WindowFont(TForm& form) { return ShownFont(Win32Handle(form)); }
+
+TShownFont FontOf(TForm& form, std::string_view control) { return ShownFont(FindControl(form, std::string(control))); }
+
+std::string FocusedControl(TForm& form) {
+  const HWND focus = ::GetFocus();
+  for (TComponent* component : form.Components()) {
+    const HWND control = FindWin32Control(Win32Handle(form), component->Name());
+    if (control != nullptr && control == focus) return component->Name();
+  }
+  return "";
 }
 
 }  // namespace Quorvane::Testing

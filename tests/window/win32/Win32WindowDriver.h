@@ -1,6 +1,6 @@
 // What the Win32 window tests share besides the driver: the native windows
-// by component name, real input through SendInput, and the event loop run
-// as the application runs it.
+// by component name, real input through SendInput, the event loop run as
+// the application runs it, and what a window shows.
 #pragma once
 
 #include <windows.h>
@@ -26,5 +26,15 @@ void ProcessMessages();
 
 // Presses the keys in order, then lets them go in reverse: {VK_CONTROL, 'A'} for Ctrl+A.
 void TypeKeys(std::initializer_list<WORD> keys);
+
+// The window's text, as WM_GETTEXT gives it.
+std::string TextOf(HWND window);
+
+// The size of the text in the window's font, as GDI measures it.
+SIZE TextExtent(HWND window, const std::string& text);
+
+// The name an accessibility tool reads for the window, through the
+// system's own accessible object for its kind of control.
+std::string AccessibleName(HWND window);
 
 }  // namespace Quorvane::Testing
