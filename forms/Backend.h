@@ -97,6 +97,12 @@ class TFormPeer {
   // The size the text takes in the font on this window: what a label that
   // shows it whole needs.
   virtual TSize TextSize(std::string_view text, const TFont& font) const = 0;
+  // The height a status bar on this window needs to show its text whole in
+  // the desktop's status-bar font.
+  virtual int StatusBarHeight() const = 0;
+  // The client area's new size, before the window is shown: where its
+  // controls need more room than its layout gives them.
+  virtual void SetClientSize(TSize client) = 0;
 
   // New native controls on this window, each made from its control's
   // properties at its place. The window lists them to assistive tools, and

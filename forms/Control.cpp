@@ -94,8 +94,7 @@ void TControl::Place(const TRect& bounds) {
   if (FPeer) FPeer->SetBounds(bounds);
 }
 
-void TControl::Loaded() {
-  const TSize client = FForm.ClientSize();
+void TControl::Anchor(TSize client) {
   FRightDistance = client.Width - FBounds.Right();
   FBottomDistance = client.Height - FBounds.Bottom();
   ParentResized(client);

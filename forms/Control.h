@@ -64,17 +64,19 @@ class TControl : public TWidgetComponent {
 
   // Moves or sizes the control, and its native control with it.
   void Place(const TRect& bounds);
-  // Records the anchored distances as the loaded layout has them, and takes
-  // the place they give.
-  void Loaded() override;
   // A new native control for this one on the form's window.
   virtual std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) = 0;
-  // Its text takes another size than it did: one that sizes itself to it
-  // does so anew.
-  virtual void TextSizesChanged() {}
+  // Takes the size its text needs in its font on the window, where the
+  // control sizes itself to it; also when its text takes another size than
+  // it did.
+  virtual void FitText() {}
+  bool DockedToTheBottom() const { return FAlignBottom; }
 
  private:
   friend class TForm;
+  // Records the anchored distances to the client area as the loaded layout
+  // has them, and takes the place they give.
+  void Anchor(TSize client);
   // Made by the form once its layout is loaded, in the order a reader meets
   // its controls.
   void MakePeer(TFormPeer& window);

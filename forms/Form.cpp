@@ -118,6 +118,18 @@ void TForm::MakeWindow() { FPeer = TApplication::Running().WindowSystem().NewFor
 void TForm::Loaded() {
   std::vector<TControl*> controls;
   ForEachControl([&controls](TControl& control) { controls.push_back(&control); });
+
+  int grown = 0;
+  for (TControl* control : controls) {
+    const int height = control->BoundsRect().Height;
+    control->FitText();
+    if (control->DockedToTheBottom()) grown += control->BoundsRect().Height - height;
+  }
+  FClientSize.Height += grown;
+  // Anchored first: the window reports its new size as it takes it.
+  for (TControl* control : controls) control->Anchor(FClientSize);
+  if (grown > 0) FPeer->SetClientSize(FClientSize);
+
   std::vector<TControl*> tabbed;
   std::copy_if(controls.begin(), controls.end(), std::back_inserter(tabbed),
                [](const TControl* control) { return control->TabOrder() >= 0; });
@@ -144,7 +156,7 @@ void TForm::ClientResized(TSize client) {
 }
 
 void TForm::TextSizesChanged() {
-  ForEachControl([](TControl& control) { control.TextSizesChanged(); });
+  ForEachControl([](TControl& control) { control.FitText(); });
 }
 
 void TForm::Closed() { TApplication::Running().FormClosed(*this); }

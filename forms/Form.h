@@ -87,9 +87,12 @@ class TForm : public TWidgetComponent, private TFormEvents {
 
   // Makes the native window from the settings read so far: the window's own.
   void MakeWindow();
-  // Makes the controls' native controls in the order a reader meets them on
-  // the screen (top to bottom, and left to right among those whose tops are
-  // level), then gives the window the tab order.
+  // Lets each control take the size its text needs, and the window grow by
+  // what its docked controls grew, so that the controls above them keep
+  // their places; records the controls' anchors; makes their native
+  // controls in the order a reader meets them on the screen (top to bottom,
+  // and left to right among those whose tops are level); and gives the
+  // window the tab order.
   void Loaded() override;
   // Runs OnCreate, once the whole form has been built and loaded.
   void DoCreate();

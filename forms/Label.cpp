@@ -22,7 +22,7 @@ TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 void TLabel::SetCaption(std::string caption) {
   FCaption = std::move(caption);
   if (!HasPeer()) return;
-  AdjustSize();
+  FitText();
   static_cast<TLabelPeer*>(Peer())->SetCaption(FCaption);
 }
 
@@ -36,14 +36,9 @@ void TLabel::SetHeading(bool heading) {
   FHeading = heading;
 }
 
-void TLabel::Loaded() {
-  AdjustSize();
-  TControl::Loaded();
-}
-
 std::unique_ptr<TControlPeer> TLabel::NewPeer(TFormPeer& window) { return window.NewLabel(*this); }
 
-void TLabel::AdjustSize() {
+void TLabel::FitText() {
   if (!FAutoSize) return;
   const TSize text = Form().Peer().TextSize(FCaption, Font());
   Place({BoundsRect().Left, BoundsRect().Top, text.Width, text.Height});

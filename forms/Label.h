@@ -27,15 +27,11 @@ class TLabel : public TControl {
   static const TClassInfo ClassInfo;
 
  protected:
-  // Takes the size of its text, when it sizes itself, before its native
-  // control is made there.
-  void Loaded() override;
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
-  void TextSizesChanged() override { AdjustSize(); }
+  // With AutoSize: the size of its text.
+  void FitText() override;
 
  private:
-  void AdjustSize();
-
   std::string FCaption;
   bool FAutoSize = false;
   bool FHeading = false;

@@ -1,6 +1,9 @@
 #include "forms/StatusBar.h"
 
+#include <algorithm>
+
 #include "forms/Backend.h"
+#include "forms/Form.h"
 
 namespace Quorvane {
 
@@ -37,6 +40,12 @@ void TStatusBar::SetSizeGrip(bool sizeGrip) {
 void TStatusBar::SetUseSystemFont(bool useSystemFont) {
   RequireNoPeer("UseSystemFont");
   FUseSystemFont = useSystemFont;
+}
+
+void TStatusBar::FitText() {
+  if (!FUseSystemFont) return;
+  const TRect& place = BoundsRect();
+  Place({place.Left, place.Top, place.Width, std::max(place.Height, Form().Peer().StatusBarHeight())});
 }
 
 std::unique_ptr<TControlPeer> TStatusBar::NewPeer(TFormPeer& window) { return window.NewStatusBar(*this); }

@@ -28,6 +28,9 @@ class TStatusBar : public TControl {
 
  protected:
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
+  // In the desktop's font: at least the height that font needs, as a
+  // native status bar sizes itself.
+  void FitText() override;
 
  private:
   std::string FSimpleText;

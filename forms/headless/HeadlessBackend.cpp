@@ -98,6 +98,11 @@ class THeadlessFormPeer final : public TFormPeer {
     return {Headless::CharacterSize.Width * static_cast<int>(text.size()), Headless::CharacterSize.Height};
   }
 
+  int StatusBarHeight() const override { return Headless::StatusBarHeight; }
+  void SetClientSize(TSize client) override {
+    Say(FName, "client " + std::to_string(client.Width) + "x" + std::to_string(client.Height));
+  }
+
   std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override {
     return std::make_unique<THeadlessLabelPeer>(label);
   }

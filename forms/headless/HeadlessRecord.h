@@ -23,7 +23,9 @@ std::vector<std::string>* RecordInto(std::vector<std::string>* calls);
 // that client size. The form must be built on this backend.
 void ResizeByUser(const TForm& form, TSize client);
 
-// A headless label's text takes 7 x 15 pixels a character.
+// A headless label's text takes 7 x 15 pixels a character, and a status bar
+// in the desktop's font needs a line of that and two pixels above and below.
 inline constexpr TSize CharacterSize{7, 15};
+inline constexpr int StatusBarHeight = CharacterSize.Height + 4;
 
 }  // namespace Quorvane::Headless

@@ -1,8 +1,13 @@
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QResizeEvent>
+#include <QStatusBar>
 #include <QWidget>
+
+#include <memory>
 
 #include "forms/Backend.h"
 #include "forms/Control.h"
@@ -101,6 +106,25 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
     return {size.width(), size.height()};
   }
 
+  // What a status bar of the backend's kind asks for, measured on one that
+  // is never shown: its text's height and the bar's frame around it. The
+  // bar lays out its panel, hidden as it stays, only when told to.
+  int StatusBarHeight() const override {
+    if (!FMeasureBar) {
+      FMeasureBar = std::make_unique<QStatusBar>();
+      FMeasureBar->setFont(QApplication::font("QStatusBar"));
+      FMeasurePanel = new QLabel(QStringLiteral("Xg"), FMeasureBar.get());
+      QSizePolicy policy = FMeasurePanel->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      FMeasurePanel->setSizePolicy(policy);
+      FMeasureBar->addWidget(FMeasurePanel, 1);
+      FMeasureBar->layout()->setGeometry(QRect(0, 0, 100, 100));
+    }
+    return FMeasurePanel->sizeHint().height() + 100 - FMeasurePanel->height();
+  }
+
+  void SetClientSize(TSize client) override { FWindow.resize(client.Width, client.Height); }
+
   std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override { return NewQtLabel(FWindow, label); }
   std::unique_ptr<TButtonPeer> NewButton(TButton& button) override { return NewQtButton(FWindow, button); }
   std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) override { return NewQtMemo(FWindow, memo); }
@@ -118,7 +142,9 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   static QWidget& WidgetOf(TControlPeer& peer) { return dynamic_cast<TQtWidgetPeer&>(peer).Widget(); }
 
   TFormWindow FWindow;
-  mutable QLabel FMeasure;  // no window's child: never shown, never listed to assistive tools
+  mutable QLabel FMeasure;                          // no window's child: never shown, never listed to assistive tools
+  mutable std::unique_ptr<QStatusBar> FMeasureBar;  // the same, made when first asked
+  mutable QLabel* FMeasurePanel = nullptr;          // the bar's
 };
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "forms/Backend.h"
 #include "forms/Control.h"
 #include "forms/Form.h"
@@ -113,6 +117,24 @@ TSize TWin32FormPeer::TextSize(std::string_view text, const TFont& font) const {
   const int width = std::max<int>(extent.cx, InkWidth(text, extent));
   ::SelectObject(FMeasuring, previousFont);
   return {Win32Dpi::UnscaledUp(width, FDpi), Win32Dpi::UnscaledUp(extent.cy, FDpi)};
+}
+
+// The height a status bar needs for a line of its font within its borders
+// and the edge of its part, at the window's DPI: the font and the borders
+// asked of one made for that, never shown, and destroyed.
+int TWin32FormPeer::StatusBarHeight() const {
+  const HWND bar = ::CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | CCS_NORESIZE | CCS_NOPARENTALIGN, 0, 0, 0, 0,
+                                     FHandle, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+  if (bar == nullptr) ThrowMadeNone("a status bar to measure");
+  int borders[3] = {};  // horizontal, vertical, between the parts
+  ::SendMessageA(bar, SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+  const HGDIOBJ previous = ::SelectObject(FMeasuring, reinterpret_cast<HFONT>(::SendMessageA(bar, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics{};
+  ::GetTextMetricsA(FMeasuring, &metrics);
+  ::SelectObject(FMeasuring, previous);
+  ::DestroyWindow(bar);
+  constexpr int PartEdge = 1;  // the sunken edge drawn round each part, above and below
+  return Win32Dpi::UnscaledUp(metrics.tmHeight + 2 * (borders[1] + PartEdge), FDpi);
 }
 
 int TWin32FormPeer::InkWidth(std::string_view text, SIZE extent) const {

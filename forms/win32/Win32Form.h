@@ -29,6 +29,8 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   void Close() override;
   void Repaint() override;
   TSize TextSize(std::string_view text, const TFont& font) const override;
+  int StatusBarHeight() const override;
+  void SetClientSize(TSize client) override { ResizeClientArea(client); }
   std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override;
   std::unique_ptr<TButtonPeer> NewButton(TButton& button) override;
   std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) override;

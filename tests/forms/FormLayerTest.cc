@@ -73,11 +73,12 @@ TButton Quit {
 }
 TStatusBar Bar {
   Left = 0
-  Top = 180
+  Top = 188
   Width = 200
-  Height = 20
+  Height = 12
   Align = alBottom
   SimplePanel = true
+  UseSystemFont = true
 }
 TLabel Heading {
   Left = 8
@@ -133,19 +134,23 @@ class FormLayerTest : public testing::Test {
 TEST_F(FormLayerTest, BuildingMakesTheWindowThenEachControlOnceAtItsPlaceInReadingOrder) {
   const std::unique_ptr<TPanelForm> form = BuildPanel();
   // The client area is the stored outer size less the frame; labels take
-  // their text's size (7 x 15 a character here); the status bar docks to
-  // the bottom. Nothing is placed twice, and the tab order comes last.
+  // their text's size (7 x 15 a character here); the status bar the height
+  // its font needs (19 here), and the window grows by what it grew, before
+  // any control is made. Nothing is placed twice, and the tab order comes
+  // last.
   const std::vector<std::string> expected = {
       R"(Panel: made at 10,20 client 200x200 "Panel")",
+      "Panel: client 200x207",
       R"(Heading: made at 8,4 49x15 "Heading")",
       R"(Value: made at 8,32 7x15 "0")",
       R"(Go: made at 8,60 75x25 "&Go")",
       R"(Quit: made at 100,60 75x25 "&Quit")",
       R"(Log: made at 8,92 184x80 "")",
-      R"(Bar: made at 0,180 200x20 "")",
+      R"(Bar: made at 0,188 200x19 "")",
       "Panel: tab order Log, Go, Quit",
   };
   EXPECT_EQ(TakeCalls(), expected);
+  EXPECT_EQ(form->ClientSize(), (TSize{200, 207}));
 }
 
 TEST_F(FormLayerTest, OnlyWhatChangesWhileTheProgramRunsReachesTheNativeSide) {
@@ -240,11 +245,12 @@ TEST_F(FormLayerTest, ControlsFollowTheClientAreaTheUserDragsByTheirAnchors) {
   Headless::ResizeByUser(*form, {260, 300});
   EXPECT_EQ(form->ClientSize(), (TSize{260, 300}));
   EXPECT_EQ(form->Height(), 300 + 27);
+  EXPECT_EQ(form->Log->BoundsRect().Bottom(), 265);
   // Stretched on both axes, moved right, docked to the bottom; the rest stay.
   const std::vector<std::string> expected = {
-      "Log: bounds 8,92 244x180",
+      "Log: bounds 8,92 244x173",
       "Quit: bounds 160,60 75x25",
-      "Bar: bounds 0,280 260x20",
+      "Bar: bounds 0,281 260x19",
   };
   EXPECT_EQ(TakeCalls(), expected);
 }

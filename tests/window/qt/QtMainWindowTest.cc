@@ -1,6 +1,7 @@
 // The main window on the Qt backend, what Qt alone has of it: the window's
-// frame hints and palette, the application's identity and icon, and the
-// log's and the status bar's widgets. The rest is MainWindowTest.cc's.
+// frame hints and palette, the application's identity and icon, the log's
+// and the status bar's widgets, and the bar's height in the desktop's font.
+// The rest is MainWindowTest.cc's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -143,6 +144,41 @@ TEST_F(QtMainWindowTest, StatusBarIsOneEmptyPanelWithASizeGrip) {
   ASSERT_EQ(panels.size(), 1);
   EXPECT_TRUE(panels.front()->isVisible());
   EXPECT_EQ(Text(panels.front()->text()), "Running...");
+}
+
+// With the desktop's status-bar font at each common size, the bar shows its
+// text whole: it takes the height that font needs, the window grows by what
+// it grew, and the controls above keep their places. At the smallest it
+// keeps the layout's 19 pixels.
+TEST(QtStatusBarFontTest, TheBarGrowsWithTheDesktopsFontAndTheControlsAboveStay) {
+  const QFont desktop = QApplication::font("QStatusBar");
+  for (const int points : {9, 10, 11, 14}) {
+    QFont font = desktop;
+    font.setPointSize(points);
+    QApplication::setFont(font, "QStatusBar");
+    TCounterDouble counter(1193180);
+    const std::unique_ptr<TFormMain> form = BuildFormMain();
+    form->StatusBar1->SetSimpleText("Stopped. gjpqy");
+    QWidget& window = QtWidget(*form);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto& bar = FindWidget<QStatusBar>(window, "StatusBar1");
+    const auto panels = bar.findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 1);
+    const QLabel& panel = *panels.front();
+    // The panel's text has every row it asks for: no descender is cut.
+    EXPECT_GE(panel.height(), panel.sizeHint().height()) << points << " pt";
+    const int grown = bar.height() - 19;
+    EXPECT_GE(grown, 0) << points << " pt";
+    if (points == 9) {
+      EXPECT_EQ(grown, 0);
+    }
+    EXPECT_EQ(window.height(), 333 + grown) << points << " pt";
+    EXPECT_EQ(bar.geometry(), QRect(0, 314, 352, 19 + grown)) << points << " pt";
+    EXPECT_EQ(FindWidget<QPlainTextEdit>(window, "Memo1").geometry(), QRect(40, 184, 273, 128)) << points << " pt";
+    EXPECT_EQ(FindWidget<QLabel>(window, "Label3").geometry().topLeft(), QPoint(32, 88)) << points << " pt";
+  }
+  QApplication::setFont(desktop, "QStatusBar");
 }
 
 }  // namespace
