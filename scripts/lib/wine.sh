@@ -53,8 +53,12 @@ start_display() {
 # tested: the first Wine process starts them, and they would hold its output
 # open, so that whoever reads it (ctest) waited for them to end. Wine has no
 # "Arial" or "Courier New": it is told to draw the faces of the same metrics.
+# Wine's menu builder would turn every shortcut an installer makes into
+# desktop entries, menus and icons in the user's home, which outlive the
+# prefix: it is switched off, as are the .NET and HTML engines no program of
+# ours uses (the test presets say the same).
 new_wine_prefix() {
-  export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+  export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
   mkdir -p "$WINEPREFIX"
   if ! { timeout 300 wineboot --init >/dev/null 2>&1 && timeout 300 wineserver --wait; }; then
     echo "error: could not make a Wine prefix in $WINEPREFIX" >&2
