@@ -28,6 +28,7 @@ QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" libgtest-dev fonts-li
 # What the desktop tests (tests/desktop) run in: a private X server that takes
 # the X resource Xft.dpi, a D-Bus session with the accessibility bus, the
 # screen reader's client library for Debian's /usr/bin/python3, key presses on
-# the X display, and Qt's X platform with the fonts the layout names.
+# the X display, Qt's X platform with the fonts the layout names, and a
+# headless Wayland compositor with Qt's Wayland platform.
 QUORVANE_DESKTOP_TEST_PACKAGES=(xvfb x11-xserver-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
-  libqt6gui6 fontconfig fonts-liberation2)
+  libqt6gui6 fontconfig fonts-liberation2 weston qt6-wayland)
