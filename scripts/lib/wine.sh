@@ -69,5 +69,6 @@ wine_cleanup() {
     if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true; fi
   done
   if [ -n "$wine_xvfb" ]; then kill "$wine_xvfb" 2>/dev/null || true; fi
+  wine_xvfb=
   rm -rf "$wine_scratch"
 }
