@@ -8,7 +8,9 @@ set(QUORVANE_ICON_DRAWING ${PROJECT_SOURCE_DIR}/packaging/icon.svg)
 
 function(quorvane_render_icon out size)
   set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/icon-${size}.png)
+  # Ninja makes an output's folder itself, Make does not.
   add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons
     COMMAND ${QUORVANE_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${QUORVANE_ICON_DRAWING}
     DEPENDS ${QUORVANE_ICON_DRAWING}
     COMMENT "Rendering the ${size} x ${size} icon")

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,34 @@ std::string_view OpeningStartCommand;
 
 std::string Named(const char* variable, const char* value) { return std::string(variable) + "=\"" + value + "\""; }
 
+// What Qt warned of its platform plugins, in its own words, joined by "; ":
+// why a plugin could not be used (not installed, say, or no compositor on
+// its socket). Given a plugin's name ("wayland"), only what concerns it.
+std::string PluginReasons(std::optional<QLatin1String> plugin = std::nullopt) {
+  std::string reasons;
+  for (const THeldMessage& message : *HeldMessages) {
+    if (message.Type == QtDebugMsg || message.Category.rfind("qt.qpa.", 0) != 0) continue;
+    if (plugin && message.Category != "qt.qpa." + std::string(plugin->data(), plugin->size()) &&
+        !message.Text.contains(QLatin1Char('"') + *plugin + QLatin1Char('"')))
+      continue;
+    if (!reasons.empty()) reasons += "; ";
+    reasons += message.Text.simplified().toStdString();  // one line
+  }
+  return reasons;
+}
+
 // The line said when no display could be opened, given the values of
-// DISPLAY and WAYLAND_DISPLAY (nullptr for an unset one).
+// DISPLAY and WAYLAND_DISPLAY (nullptr for an unset one). A Wayland display
+// that is set but could not be used comes with Qt's reason.
 std::string NoDisplayMessage(const char* programName, std::string_view startCommand, const char* display,
                              const char* waylandDisplay) {
   std::string tried;
   if (display != nullptr) tried = Named("DISPLAY", display);
-  if (waylandDisplay != nullptr) tried += (tried.empty() ? "" : " or ") + Named("WAYLAND_DISPLAY", waylandDisplay);
+  if (waylandDisplay != nullptr) {
+    tried += (tried.empty() ? "" : " or ") + Named("WAYLAND_DISPLAY", waylandDisplay);
+    const std::string reasons = PluginReasons(QLatin1String("wayland"));
+    if (!reasons.empty()) tried += " (Qt: " + reasons + ")";
+  }
   if (tried.empty()) tried = "none (DISPLAY and WAYLAND_DISPLAY are unset)";
   return std::string(programName) + ": cannot open its window: no display could be opened; tried " + tried +
          ". Start it in a desktop session, or on a virtual display with \"xvfb-run -a " + std::string(startCommand) +
@@ -47,6 +69,15 @@ bool SaidNoDisplay() {
   return false;
 }
 
+// The line said when the window system could not be started for another
+// reason, with Qt's fatal message and what it warned before.
+std::string StartFailureMessage(const QString& fatal) {
+  std::string line = std::string(OpeningProgram) +
+                     ": cannot start the window system: " + fatal.section(QLatin1Char('\n'), 0, 0).toStdString();
+  const std::string reasons = PluginReasons();
+  return reasons.empty() ? line : line + " (Qt: " + reasons + ")";
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     HeldMessages->push_back({type, context.category != nullptr ? context.category : "", text});
@@ -54,8 +85,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   }
   const std::string line = SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, OpeningStartCommand,
                                                               std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
-                                           : std::string(OpeningProgram) + ": cannot start the window system: " +
-                                                 text.section(QLatin1Char('\n'), 0, 0).toStdString();
+                                           : StartFailureMessage(text);
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);  // instead of Qt's abort() after a fatal message

@@ -1,5 +1,18 @@
 # Sourced by the scripts: installs the Debian packages a step needs and lacks.
 # Usage: ensure_packages package...   (uses sudo when not root)
+#        as_root command...
+
+# as_root command...: runs a command as root, through sudo when not root.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "error: need root or sudo to run: $*" >&2
+    return 1
+  fi
+}
 
 ensure_packages() {
   local missing=() package
@@ -7,15 +20,10 @@ ensure_packages() {
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "error: need root or sudo to install: ${missing[*]}" >&2; return 1; }
-    sudo=(sudo)
-  fi
   echo "Installing ${missing[*]} ..." >&2
   # Waits for another apt or dpkg run to finish rather than failing at once.
-  local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-  "${apt[@]}" update -qq && "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+  as_root "${apt[@]}" update -qq && as_root "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # The packages a build of the program alone needs (the run preset); the
@@ -28,6 +36,7 @@ QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" libgtest-dev fonts-li
 # What the desktop tests (tests/desktop) run in: a private X server that takes
 # the X resource Xft.dpi, a D-Bus session with the accessibility bus, the
 # screen reader's client library for Debian's /usr/bin/python3, key presses on
-# the X display, and Qt's X platform with the fonts the layout names.
+# the X display, Qt's X platform with the fonts the layout names, and a
+# headless Wayland compositor with Qt's Wayland platform.
 QUORVANE_DESKTOP_TEST_PACKAGES=(xvfb x11-xserver-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
-  libqt6gui6 fontconfig fonts-liberation2)
+  libqt6gui6 fontconfig fonts-liberation2 weston qt6-wayland)

@@ -5,20 +5,11 @@
 #   ensure_wine_packages   installs Wine (32- and 64-bit), Xvfb and the fonts
 #   wine_scratch=$(mktemp -d) before the others: where prefixes and logs go
 #   start_display          starts Xvfb on a free display and exports DISPLAY
-#   new_wine_prefix NAME   makes and exports a new WINEPREFIX, its server running
+#   new_wine_prefix NAME [win32]
+#                          makes and exports a new WINEPREFIX, its server
+#                          running: of 64-bit Windows, or with win32 of 32-bit
 
 wine_xvfb=
-
-wine_as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
-  else
-    echo "error: need root or sudo to run: $*" >&2
-    return 1
-  fi
-}
 
 # wine32 is an i386 package: dpkg must know that architecture before apt can
 # install it (ensure_packages runs apt-get update when something is missing).
@@ -27,7 +18,7 @@ wine_as_root() {
 ensure_wine_packages() {
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     echo "Adding the i386 architecture for wine32 ..." >&2
-    wine_as_root dpkg --add-architecture i386
+    as_root dpkg --add-architecture i386
   fi
   ensure_packages wine wine64 wine32:i386 xvfb xauth fonts-liberation2
 }
@@ -53,13 +44,14 @@ start_display() {
 # tested: the first Wine process starts them, and they would hold its output
 # open, so that whoever reads it (ctest) waited for them to end. Wine has no
 # "Arial" or "Courier New": it is told to draw the faces of the same metrics.
-# Its menu builder stays off: it would write desktop entries, menus and icons
-# into the user's home for the prefix's programs and the installer's
-# shortcuts, and nothing takes them away again.
+# Wine's menu builder would turn every shortcut an installer makes into
+# desktop entries, menus and icons in the user's home, which outlive the
+# prefix: it is switched off, as are the .NET and HTML engines no program of
+# ours uses (the test presets say the same).
 new_wine_prefix() {
   export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
   mkdir -p "$WINEPREFIX"
-  if ! { timeout 300 wineboot --init >/dev/null 2>&1 && timeout 300 wineserver --wait; }; then
+  if ! { WINEARCH=${2:-win64} timeout 300 wineboot --init >/dev/null 2>&1 && timeout 300 wineserver --wait; }; then
     echo "error: could not make a Wine prefix in $WINEPREFIX" >&2
     return 1
   fi
@@ -77,5 +69,6 @@ wine_cleanup() {
     if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true; fi
   done
   if [ -n "$wine_xvfb" ]; then kill "$wine_xvfb" 2>/dev/null || true; fi
+  wine_xvfb=
   rm -rf "$wine_scratch"
 }

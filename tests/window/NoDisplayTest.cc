@@ -1,6 +1,7 @@
 // The real program, started where no display can be opened: one line that
-// names the display it tried and how to get one, a failure status, and no
-// abort (so no core dump).
+// names the display it tried, Qt's reason where a Wayland display could not
+// be used, and how to get one, a failure status, and no abort (so no core
+// dump).
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -10,9 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,17 @@ struct TOutcome {
 };
 
 // Runs the program with this process's environment less the display and
-// platform variables, plus display when given.
-TOutcome RunProgram(std::string program, const std::optional<std::string>& display) {
-  std::vector<std::string> variables;
+// platform variables, plus the given ones ("NAME=value"), which come first.
+TOutcome RunProgram(std::string program, const std::vector<std::string>& added) {
+  std::vector<std::string> variables = added;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string entry = *variable;
     const std::string name = entry.substr(0, entry.find('='));
-    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM") variables.push_back(entry);
+    const bool given = std::any_of(added.begin(), added.end(),
+                                   [&](const std::string& setting) { return setting.rfind(name + "=", 0) == 0; });
+    if (!given && name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+      variables.push_back(entry);
   }
-  if (display) variables.push_back("DISPLAY=" + *display);
   std::vector<char*> environment;
   for (std::string& variable : variables) environment.push_back(variable.data());
   environment.push_back(nullptr);
@@ -68,6 +71,8 @@ class TInstalledCopy {
  public:
   TInstalledCopy() {
     std::filesystem::create_directories(FFolder);
+    // Private, as a session's runtime folder is.
+    std::filesystem::permissions(FFolder, std::filesystem::perms::owner_all);
     std::filesystem::copy_file(QUORVANE_PROGRAM, Program(), std::filesystem::copy_options::overwrite_existing);
   }
   ~TInstalledCopy() {
@@ -77,6 +82,7 @@ class TInstalledCopy {
   TInstalledCopy(const TInstalledCopy&) = delete;
   TInstalledCopy& operator=(const TInstalledCopy&) = delete;
 
+  std::string Folder() const { return FFolder.string(); }
   std::string Program() const { return (FFolder / "quorvane").string(); }
 
  private:
@@ -85,36 +91,51 @@ class TInstalledCopy {
 };
 
 TEST(NoDisplay, ProgramSaysWhichDisplayItTriedAndHowToStartItInOneLineAndFails) {
-  // An X display number with no server: its socket does not exist.
+  // An X display number with no server: its socket does not exist; and a
+  // Wayland display no compositor listens on.
   const std::string deadDisplay = ":1019";
   struct stat socket {};
   ASSERT_NE(::stat("/tmp/.X11-unix/X1019", &socket), 0) << "an X server runs on " << deadDisplay;
+  const std::string deadWayland = "quorvane-no-compositor-" + std::to_string(::getpid());
   const TInstalledCopy installed;
+  const char* const searchPath = std::getenv("PATH");
+  const std::string pathWithInstalled = "PATH=" + installed.Folder() + ":" + (searchPath != nullptr ? searchPath : "");
+  const std::string built = std::filesystem::canonical(QUORVANE_PROGRAM).string();
 
   struct TRow {
     const char* Name;
     std::string Program;
-    std::optional<std::string> Display;
-    const char* Tried;
-    const char* Command;  // how its user starts it
+    std::vector<std::string> Variables;
+    std::vector<std::string> Said;  // each somewhere in the line
   };
   const TRow rows[] = {
-      {"in its build tree, DISPLAY naming a display with no server", QUORVANE_PROGRAM, deadDisplay,
-       "tried DISPLAY=\":1019\"", "\"xvfb-run -a scripts/run\"."},
-      {"installed, neither DISPLAY nor WAYLAND_DISPLAY set", installed.Program(), std::nullopt,
-       "tried none (DISPLAY and WAYLAND_DISPLAY are unset)", "\"xvfb-run -a quorvane\"."},
+      {"in its build tree, DISPLAY naming a display with no server, so started by its path",
+       QUORVANE_PROGRAM,
+       {"DISPLAY=" + deadDisplay},
+       {"tried DISPLAY=\":1019\". ", "\"xvfb-run -a " + built + "\"."}},
+      {"installed where the search path finds it, neither DISPLAY nor WAYLAND_DISPLAY set",
+       installed.Program(),
+       {pathWithInstalled},
+       {"tried none (DISPLAY and WAYLAND_DISPLAY are unset)", "\"xvfb-run -a quorvane\"."}},
+      // Qt's reason names its Wayland plugin, which is either missing (no
+      // qt6-wayland) or found with no compositor to talk to.
+      {"WAYLAND_DISPLAY naming a display with no compositor",
+       installed.Program(),
+       {pathWithInstalled, "WAYLAND_DISPLAY=" + deadWayland, "XDG_RUNTIME_DIR=" + installed.Folder()},
+       {"tried WAYLAND_DISPLAY=\"" + deadWayland + "\" (Qt: ", "Qt platform plugin \"wayland\"",
+        "\"xvfb-run -a quorvane\"."}},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    const TOutcome outcome = RunProgram(row.Program, row.Display);
+    const TOutcome outcome = RunProgram(row.Program, row.Variables);
     ASSERT_TRUE(WIFEXITED(outcome.Status)) << "ended by signal " << WTERMSIG(outcome.Status);
     EXPECT_NE(WEXITSTATUS(outcome.Status), 0);
     EXPECT_EQ(std::count(outcome.Output.begin(), outcome.Output.end(), '\n'), 1) << outcome.Output;
     EXPECT_EQ(outcome.Output.back(), '\n');
     EXPECT_EQ(outcome.Output.rfind("quorvane: cannot open its window: no display could be opened; ", 0), 0u)
         << outcome.Output;
-    EXPECT_NE(outcome.Output.find(row.Tried), std::string::npos) << outcome.Output;
-    EXPECT_NE(outcome.Output.find(row.Command), std::string::npos) << outcome.Output;
+    for (const std::string& said : row.Said)
+      EXPECT_NE(outcome.Output.find(said), std::string::npos) << said << "\n" << outcome.Output;
   }
 }
 

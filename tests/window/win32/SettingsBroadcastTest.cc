@@ -31,7 +31,13 @@ std::string UserDecimalSymbolInRegistry() {
 }
 
 // What the regional settings of the Control Panel do when the user sets
-// the symbol: store it, and tell every top-level window.
+// the symbol: store it, and tell every top-level window. The symbol is set
+// from inside the process under test, where a person's change comes from
+// another process: Wine caches the user's locale settings per process, so
+// a running program under Wine never sees another process's change, not
+// even after the broadcast (a restarted one does). Windows has no such
+// cache; the program reads the symbol through the run-time library and
+// nothing else, on both.
 void ChangeUserDecimalSymbol(const char* symbol) {
   ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol);
   DWORD_PTR unused = 0;
