@@ -22,7 +22,8 @@ class TForm;
 struct TProgramIdentity {
   std::string_view Name;           // in its messages and to the window system: "quorvane"
   std::string_view ApplicationId;  // reverse-DNS: its desktop entry's, its icon's and its window class's name
-  std::string_view StartCommand;   // what its user types to start it: its name, or a script in a checkout
+  // What its user types to start it, asked only where a failure names it.
+  std::string (*StartCommand)();
 };
 
 // One image of the program's icon: Size x Size pixels, the rows top to

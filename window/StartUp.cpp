@@ -54,8 +54,7 @@ std::string StartCommand() {
 
 void StartUp(TApplication& application) {
   LoadDecimalSeparator(TSettingsLoad::AtStartUp);
-  const std::string startCommand = StartCommand();
-  application.Initialize({ProgramName, QUORVANE_APPLICATION_ID, startCommand}, &OpenWindowSystem);
+  application.Initialize({ProgramName, QUORVANE_APPLICATION_ID, &StartCommand}, &OpenWindowSystem);
   application.SetTitle("Quorvane");
   application.SetIcon(ProgramIconImages);
   application.SetOnSettingsChange([] { LoadDecimalSeparator(TSettingsLoad::AfterSettingsChange); });

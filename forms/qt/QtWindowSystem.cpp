@@ -22,7 +22,7 @@ struct THeldMessage {
 // and its start command; only then set.
 std::vector<THeldMessage>* HeldMessages = nullptr;
 const char* OpeningProgram = nullptr;
-std::string_view OpeningStartCommand;
+std::string (*OpeningStartCommand)() = nullptr;
 
 std::string Named(const char* variable, const char* value) { return std::string(variable) + "=\"" + value + "\""; }
 
@@ -83,7 +83,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     HeldMessages->push_back({type, context.category != nullptr ? context.category : "", text});
     return;
   }
-  const std::string line = SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, OpeningStartCommand,
+  const std::string line = SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, OpeningStartCommand(),
                                                               std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
                                            : StartFailureMessage(text);
   std::fprintf(stderr, "%s\n", line.c_str());
@@ -105,7 +105,7 @@ void PassOn(const THeldMessage& message) {
 
 }  // namespace
 
-std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string_view startCommand) {
+std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string (*startCommand)()) {
   std::vector<THeldMessage> held;
   HeldMessages = &held;
   OpeningProgram = argv[0];

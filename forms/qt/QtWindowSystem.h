@@ -16,6 +16,6 @@ namespace Quorvane {
 // system. What Qt says while it opens the display is held back and passed
 // on once it has, so that a failure says one line only, which names the
 // command that starts the program.
-std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string_view startCommand);
+std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string (*startCommand)());
 
 }  // namespace Quorvane

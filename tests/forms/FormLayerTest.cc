@@ -289,6 +289,7 @@ TEST_F(FormLayerTest, ClosingTheMainFormEndsTheApplicationAndClosingAnotherDoesN
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   Quorvane::TApplication application;
-  application.Initialize({"quorvane", "org.quorvane.Quorvane", "quorvane"}, &Quorvane::OpenWindowSystem);
+  application.Initialize({"quorvane", "org.quorvane.Quorvane", [] { return std::string("quorvane"); }},
+                         &Quorvane::OpenWindowSystem);
   return RUN_ALL_TESTS();
 }
