@@ -36,5 +36,9 @@ int main(int argc, char** argv) {
     }
   }
   header << "};\n";
-  return header.good() ? 0 : 1;
+  if (!header) {
+    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+    return 1;
+  }
+  return 0;
 }
