@@ -1,11 +1,14 @@
 // The start-up benchmark's reference: the main window's controls built in
-// code with plain Qt, the least any program showing that window must do.
+// code with plain Qt, the least any program showing that window must do,
+// its status bar sized to the desktop's font included.
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWidget>
+
+#include <algorithm>
 
 int main() {
   int argc = 1;
@@ -58,9 +61,17 @@ int main() {
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setGeometry(40, 184, 273, 128);
 
+  // The bar shows the desktop's status-bar font and takes the height its
+  // text needs in it (its panel's and the bar's frame of 3 and 2 pixels),
+  // as the window must.
   auto* statusBar = new QStatusBar(&window);
-  statusBar->addWidget(new QLabel(statusBar), 1);
-  statusBar->setGeometry(0, 314, 352, 19);
+  statusBar->setFont(QApplication::font("QStatusBar"));
+  auto* panel = new QLabel(QStringLiteral("Xg"), statusBar);
+  const int barHeight = std::max(19, panel->sizeHint().height() + 5);
+  panel->clear();
+  statusBar->addWidget(panel, 1);
+  statusBar->setGeometry(0, 333 - 19, 352, barHeight);
+  window.resize(352, 333 - 19 + barHeight);
 
   window.show();
   return QApplication::exec();
