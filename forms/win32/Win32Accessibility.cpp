@@ -59,4 +59,6 @@ void SetNameWhenAsked(HWND control, const std::string* name) {
   ::SetWindowSubclass(control, &NameOnRequest, 0, reinterpret_cast<DWORD_PTR>(name));
 }
 
+void KeepSystemName(HWND control) { ::RemoveWindowSubclass(control, &NameOnRequest, 0); }
+
 }  // namespace Quorvane::Win32Accessibility

@@ -24,4 +24,8 @@ bool SetName(HWND control, std::string_view name);
 // keeps *name for as long as the window stands.
 void SetNameWhenAsked(HWND control, const std::string* name);
 
+// Leaves the control the name its system class gives it: a name waiting
+// for a tool's first request is dropped.
+void KeepSystemName(HWND control);
+
 }  // namespace Quorvane::Win32Accessibility

@@ -142,7 +142,7 @@ def check_tree(session):
         ("push button", "Clear"),
         ("push button", "Exit"),
         ("text", "Log"),
-        ("status bar", ""),
+        ("status bar", "Ready."),
     ]
     children = [(child.getRoleName(), child.name) for child in frame]
     print("the window's children: %r" % children, flush=True)
