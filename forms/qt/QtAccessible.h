@@ -20,6 +20,7 @@ QAccessibleInterface* ApplicationAccessible(const QString& className, QObject* o
 QAccessibleInterface* FormWindowAccessible(const QString& className, QObject* object);
 QAccessibleInterface* LabelAccessible(const QString& className, QObject* object);
 QAccessibleInterface* MemoAccessible(const QString& className, QObject* object);
+QAccessibleInterface* NotificationAccessible(const QString& className, QObject* object);
 QAccessibleInterface* StatusBarAccessible(const QString& className, QObject* object);
 
 // Once, when the Qt application has been created.
@@ -28,6 +29,7 @@ inline void InstallAccessibleInterfaces() {
   QAccessible::installFactory(&FormWindowAccessible);
   QAccessible::installFactory(&LabelAccessible);
   QAccessible::installFactory(&MemoAccessible);
+  QAccessible::installFactory(&NotificationAccessible);
   QAccessible::installFactory(&StatusBarAccessible);
 }
 

@@ -14,6 +14,7 @@
 
 #include "forms/FormBuilder.h"
 #include "forms/StoredLayout.h"
+#include "forms/qt/QtAnnouncer.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/support/SleepDouble.h"
 #include "tests/window/WindowTestSupport.h"
@@ -171,6 +172,44 @@ TEST_F(AccessibilityTest, CommandsLeaveTheirResultsWhereAScreenReaderReadsThem) 
   EXPECT_EQ(LogText(Window()), "Started\nStopped: 1000");
   FForm->btnClear->Click();
   EXPECT_EQ(LogText(Window()), "");
+}
+
+// The notification object that carries the window's announcements.
+QAccessibleInterface* AnnouncementOf(QWidget& window) {
+  for (QObject* child : window.children()) {
+    if (IsAnnouncement(*child)) return &AccessibleOf(*child);
+  }
+  return nullptr;
+}
+
+// A command's result reaches a screen reader as a notification shown with
+// the result for its name: Orca speaks one at once, wherever the focus is.
+// It is no part of the window's tree, takes no focus and no place, and one
+// object carries every announcement.
+TEST_F(AccessibilityTest, ResultsAreShownAsANotificationOutsideTheTreeAndTheFocus) {
+  FCounter.SetStep(1193);
+  ASSERT_TRUE(ShowActive(Window()));
+  QWidget& start = FindWidget<QWidget>(Window(), "btnStart");
+  ASSERT_TRUE(start.hasFocus());
+  for (TButton* button : {FForm->btnStart, FForm->btnLap, FForm->btnStop, FForm->btnClear}) {
+    SCOPED_TRACE(button->Name());
+    button->Click();
+    QAccessibleInterface* notification = AnnouncementOf(Window());
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    const TMemoLines& log = FForm->Memo1->Lines();
+    EXPECT_EQ(NameOf(*notification), log.Count() > 0 ? log[log.Count() - 1] : "Log cleared");
+    EXPECT_FALSE(notification->state().invisible);
+    EXPECT_FALSE(notification->state().focusable);
+    EXPECT_TRUE(notification->rect().isEmpty());
+    EXPECT_EQ(AccessibleOf(Window()).indexOfChild(notification), -1);
+    EXPECT_TRUE(start.hasFocus());
+  }
+  int notifications = 0;
+  for (QObject* child : Window().children()) notifications += IsAnnouncement(*child);
+  EXPECT_EQ(notifications, 1);
+  QAccessibleInterface& window = AccessibleOf(Window());
+  for (int i = 0; i < window.childCount(); ++i) EXPECT_NE(window.child(i)->role(), QAccessible::Notification) << i;
 }
 
 // Each line of the log stands where the box shows it, one line height
