@@ -93,6 +93,11 @@ class TFormPeer {
   virtual void Close() = 0;
   // Paints the window and its controls now, without returning to the event loop.
   virtual void Repaint() = 0;
+  // Tells assistive tools such as screen readers the text at once, as a
+  // result the user did not move the focus to, and shows nothing: the
+  // focus stays where it is. A newer text replaces an older one not yet
+  // spoken where the system allows it.
+  virtual void Announce(std::string_view text) = 0;
 
   // The size the text takes in the font on this window: what a label that
   // shows it whole needs.

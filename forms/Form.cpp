@@ -112,6 +112,7 @@ void TForm::SetColor(TIdentifier colour) {
 void TForm::Show() { Peer().Show(); }
 void TForm::Close() { Peer().Close(); }
 void TForm::Repaint() { Peer().Repaint(); }
+void TForm::Announce(std::string_view text) { Peer().Announce(text); }
 
 void TForm::MakeWindow() { FPeer = TApplication::Running().WindowSystem().NewForm(*this, *this); }
 

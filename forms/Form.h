@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/Backend.h"
 #include "forms/SystemColour.h"
@@ -71,6 +72,10 @@ class TForm : public TWidgetComponent, private TFormEvents {
   // loop: a command that holds the window's thread shows its progress while
   // input waits.
   void Repaint();
+  // Tells assistive tools such as screen readers what a command did, where
+  // the focus is not: its result, spoken without moving the focus. Nothing
+  // on the screen changes.
+  void Announce(std::string_view text);
 
   // The native window, for the backend, its tools and tests; the form must
   // have been built.

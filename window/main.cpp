@@ -17,6 +17,8 @@ constexpr const char* ElapsedPrefix = "Elapsed Time / msec = ";
 constexpr const char* Running = "Running...";
 constexpr const char* Stopped = "Stopped.";
 constexpr const char* Testing = "Testing...";
+// What Clear tells a screen reader: the log shows nothing to say it.
+constexpr const char* Cleared = "Log cleared";
 // The self-test: ten laps of 100 ms.
 constexpr int32_t TestLaps = 10;
 constexpr uint32_t TestLapMilliseconds = 100;
@@ -63,32 +65,39 @@ void TFormMain::ShowElapsed(const std::string& valueText) { Label3->SetCaption(E
 
 void TFormMain::btnStartClick(TComponent*) {
   StatusBar1->SetSimpleText(Running);
-  Memo1->Lines().Add(QuorvaneTimer->Measuring() ? "ReStarted" : "Started");
+  const char* const line = QuorvaneTimer->Measuring() ? "ReStarted" : "Started";
+  Memo1->Lines().Add(line);
   QuorvaneTimer->Start();
   ShowElapsed(ValueText(QuorvaneTimer->Elapsed()));
+  Announce(line);
 }
 
 void TFormMain::btnStopClick(TComponent*) {
   QuorvaneTimer->Stop();
   const std::string total = ValueText(QuorvaneTimer->Elapsed());
   ShowElapsed(total);
-  Memo1->Lines().Add("Stopped: " + total);
+  const std::string line = "Stopped: " + total;
+  Memo1->Lines().Add(line);
   StatusBar1->SetSimpleText(Stopped);
+  Announce(line);
 }
 
 void TFormMain::btnLapClick(TComponent*) {
   const std::string split = ValueText(QuorvaneTimer->Elapsed());
   if (!QuorvaneTimer->Measuring()) QuorvaneTimer->Start();
   ShowElapsed(split);
-  Memo1->Lines().Add("Lap: " + split);
+  const std::string line = "Lap: " + split;
+  Memo1->Lines().Add(line);
   StatusBar1->SetSimpleText(Running);
+  Announce(line);
 }
 
 // Holds the window's thread for the whole second, so input waits until it
 // ends. "Testing..." and "Test Start" are painted before the stopwatch
 // starts; the laps then append their lines without painting or scrolling,
 // so that each lap measures the wait and the counter, not our drawing, and
-// the end shows them all.
+// the end shows them all. Only the end is announced: while the thread is
+// held, no screen reader can ask the window what a "Test Start" says.
 void TFormMain::btnTestClick(TComponent*) {
   // Where the system wakes sleepers on a coarse tick, the waits need it fine.
   const Platform::TMillisecondTimerResolution preciseWaits;
@@ -107,11 +116,17 @@ void TFormMain::btnTestClick(TComponent*) {
   QuorvaneTimer->Stop();
   const std::string total = ValueText(QuorvaneTimer->Elapsed());
   ShowElapsed(total);
-  log.Add("Test End: " + total);
+  const std::string end = "Test End: " + total;
+  log.Add(end);
   StatusBar1->SetSimpleText(Stopped);
+  // The laps reach the log as this ends, before any tool can ask the window.
+  Announce(end);
 }
 
-void TFormMain::btnClearClick(TComponent*) { Memo1->Lines().Clear(); }
+void TFormMain::btnClearClick(TComponent*) {
+  Memo1->Lines().Clear();
+  Announce(Cleared);
+}
 
 void TFormMain::btnExitClick(TComponent*) { Close(); }
 

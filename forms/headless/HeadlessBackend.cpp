@@ -93,6 +93,7 @@ class THeadlessFormPeer final : public TFormPeer {
     FEvents.Closed();
   }
   void Repaint() override { Say(FName, "repainted"); }
+  void Announce(std::string_view text) override { Say(FName, "announced " + Quoted(text)); }
 
   TSize TextSize(std::string_view text, const TFont&) const override {
     return {Headless::CharacterSize.Width * static_cast<int>(text.size()), Headless::CharacterSize.Height};

@@ -19,12 +19,18 @@ namespace Quorvane {
 QAccessibleInterface* ApplicationAccessible(const QString& className, QObject* object);
 QAccessibleInterface* FormWindowAccessible(const QString& className, QObject* object);
 QAccessibleInterface* LabelAccessible(const QString& className, QObject* object);
+QAccessibleInterface* MemoAccessible(const QString& className, QObject* object);
+QAccessibleInterface* NotificationAccessible(const QString& className, QObject* object);
+QAccessibleInterface* StatusBarAccessible(const QString& className, QObject* object);
 
 // Once, when the Qt application has been created.
 inline void InstallAccessibleInterfaces() {
   QAccessible::installFactory(&ApplicationAccessible);
   QAccessible::installFactory(&FormWindowAccessible);
   QAccessible::installFactory(&LabelAccessible);
+  QAccessible::installFactory(&MemoAccessible);
+  QAccessible::installFactory(&NotificationAccessible);
+  QAccessible::installFactory(&StatusBarAccessible);
 }
 
 }  // namespace Quorvane

@@ -7,12 +7,15 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "forms/Backend.h"
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/qt/QtAccessible.h"
+#include "forms/qt/QtAnnouncer.h"
 #include "forms/qt/QtControls.h"
 #include "forms/qt/QtFont.h"
 #include "forms/qt/QtForm.h"
@@ -48,10 +51,37 @@ class TFormWindow final : public QWidget {
 // A form's window to assistive tools: a frame, as an application's main
 // window is on every desktop (Qt's own interface makes a plain widget a
 // filler), named by its caption. Its children come in the order they were
-// made, which is the order a reader meets them on the screen.
+// made, which is the order a reader meets them on the screen. The
+// announcer's notification is none of them (QtAnnouncer.h).
 class TFormWindowAccessible final : public QAccessibleWidget {
  public:
   explicit TFormWindowAccessible(TFormWindow& window) : QAccessibleWidget(&window, QAccessible::Window) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = Children();
+    return index >= 0 && index < static_cast<int>(children.size())
+               ? QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)])
+               : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    const std::vector<QWidget*> children = Children();
+    const auto found = std::find(children.begin(), children.end(), child->object());
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+  }
+
+ private:
+  std::vector<QWidget*> Children() const {
+    std::vector<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+      if (object->isWidgetType() && !static_cast<QWidget*>(object)->isWindow() && !IsAnnouncement(*object))
+        children.push_back(static_cast<QWidget*>(object));
+    }
+    return children;
+  }
 };
 
 Qt::WindowFlags FlagsOf(const TForm::TBorderIcons& icons) {
@@ -66,7 +96,7 @@ Qt::WindowFlags FlagsOf(const TForm::TBorderIcons& icons) {
 // window manager.
 class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
  public:
-  TQtFormPeer(const TForm& form, TFormEvents& events) : FWindow(events) {
+  TQtFormPeer(const TForm& form, TFormEvents& events) : FWindow(events), FAnnouncer(FWindow) {
     FWindow.setObjectName(QStringFromText(form.Name()));
     FWindow.setWindowFlags(FlagsOf(form.BorderIcons()));
     FWindow.setWindowTitle(QStringFromText(form.Caption()));
@@ -94,6 +124,7 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   }
   void Close() override { FWindow.close(); }
   void Repaint() override { FWindow.repaint(); }
+  void Announce(std::string_view text) override { FAnnouncer.Announce(text); }
 
   // What a label on the window showing the text in the font asks for: a
   // label of the window's style that is never shown, in the font as the
@@ -145,6 +176,7 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   mutable QLabel FMeasure;                          // no window's child: never shown, never listed to assistive tools
   mutable std::unique_ptr<QStatusBar> FMeasureBar;  // the same, made when first asked
   mutable QLabel* FMeasurePanel = nullptr;          // the bar's
+  TQtAnnouncer FAnnouncer;
 };
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QTextCursor>
 
 #include "forms/Memo.h"
+#include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtControlPeer.h"
 #include "forms/qt/QtControls.h"
+#include "forms/qt/QtMemoAccessible.h"
 
 namespace Quorvane {
 
@@ -107,6 +109,11 @@ class TQtMemoPeer final : public TQtControlPeer<TMemoPeer, TMemoWidget> {
 
 std::unique_ptr<TMemoPeer> NewQtMemo(QWidget& window, const TMemo& memo) {
   return std::make_unique<TQtMemoPeer>(window, memo);
+}
+
+QAccessibleInterface* MemoAccessible(const QString&, QObject* object) {
+  auto* memo = dynamic_cast<TMemoWidget*>(object);
+  return memo != nullptr ? NewMemoAccessible(*memo) : nullptr;
 }
 
 }  // namespace Quorvane

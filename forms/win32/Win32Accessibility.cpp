@@ -9,6 +9,11 @@ namespace Quorvane::Win32Accessibility {
 
 namespace {
 
+// UI Automation's LiveSetting property and its value Polite
+// (uiautomationclient.h, which the cross compilers' headers lack).
+constexpr GUID LiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG Polite = 1;
+
 using TCoInitializeEx = HRESULT(WINAPI*)(void*, DWORD);
 using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
 
@@ -55,8 +60,20 @@ bool SetName(HWND control, std::string_view name) {
       services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, wide.c_str()));
 }
 
+bool SetPoliteLiveRegion(HWND window) {
+  IAccPropServices* services = Services();
+  if (services == nullptr) return false;
+  VARIANT polite{};
+  polite.vt = VT_I4;
+  polite.lVal = Polite;
+  return SUCCEEDED(
+      services->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite));
+}
+
 void SetNameWhenAsked(HWND control, const std::string* name) {
   ::SetWindowSubclass(control, &NameOnRequest, 0, reinterpret_cast<DWORD_PTR>(name));
 }
+
+void KeepSystemName(HWND control) { ::RemoveWindowSubclass(control, &NameOnRequest, 0); }
 
 }  // namespace Quorvane::Win32Accessibility

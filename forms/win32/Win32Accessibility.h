@@ -1,6 +1,6 @@
 // What accessibility tools read of a Win32 control beyond what its system
-// class tells them: a name of its own, set through the system's property
-// services for accessible objects (oleacc).
+// class tells them: a name of its own, or a live setting, set through the
+// system's property services for accessible objects (oleacc).
 //
 // The services are COM objects: loading COM and oleacc costs a start-up
 // several milliseconds, so it waits until a tool first asks a named
@@ -23,5 +23,14 @@ bool SetName(HWND control, std::string_view name);
 // Names the control with *name when a tool first asks for it. The caller
 // keeps *name for as long as the window stands.
 void SetNameWhenAsked(HWND control, const std::string* name);
+
+// Leaves the control the name its system class gives it: a name waiting
+// for a tool's first request is dropped.
+void KeepSystemName(HWND control);
+
+// Makes the window a polite live region for UI Automation (its LiveSetting
+// property): tools speak its changes when they are done speaking. False
+// where the property services cannot (Wine's, again).
+bool SetPoliteLiveRegion(HWND window);
 
 }  // namespace Quorvane::Win32Accessibility

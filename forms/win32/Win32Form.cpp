@@ -105,6 +105,8 @@ void TWin32FormPeer::Repaint() {
   ::RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+void TWin32FormPeer::Announce(std::string_view text) { FAnnouncer.Announce(FHandle, text); }
+
 // GDI's measure of the text, in the font at the window's DPI, widened where
 // the renderer draws the glyphs past it (Wine, for one, draws a 12-pixel
 // text up to 4 pixels beyond the width it reports): the text is drawn as a

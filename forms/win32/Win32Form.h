@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/Backend.h"
+#include "forms/win32/Win32Announcer.h"
 #include "forms/win32/Win32Font.h"
 #include "forms/win32/Win32Window.h"
 
@@ -28,6 +29,7 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   void Show() override;
   void Close() override;
   void Repaint() override;
+  void Announce(std::string_view text) override;
   TSize TextSize(std::string_view text, const TFont& font) const override;
   int StatusBarHeight() const override;
   void SetClientSize(TSize client) override { ResizeClientArea(client); }
@@ -88,6 +90,7 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   int FChildren = 0;                                 // made so far, each with its identifier
   std::vector<HWND> FTabOrder;
   HWND FFocus = nullptr;  // the control to give the focus when the window is active again
+  TWin32Announcer FAnnouncer;
 };
 
 }  // namespace Quorvane

@@ -34,9 +34,11 @@ QUORVANE_PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev librsvg2
 QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" libgtest-dev fonts-liberation2 locales-all)
 
 # What the desktop tests (tests/desktop) run in: a private X server that takes
-# the X resource Xft.dpi, a D-Bus session with the accessibility bus, the
-# screen reader's client library for Debian's /usr/bin/python3, key presses on
-# the X display, Qt's X platform with the fonts the layout names, and a
-# headless Wayland compositor with Qt's Wayland platform.
-QUORVANE_DESKTOP_TEST_PACKAGES=(xvfb x11-xserver-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi xdotool
-  libqt6gui6 fontconfig fonts-liberation2 weston qt6-wayland)
+# the X resource Xft.dpi, a window manager (and xprop to see it start), a
+# D-Bus session with the accessibility bus, the screen reader's client
+# library for Debian's /usr/bin/python3, the screen reader itself with its
+# speech server, key presses on the X display, Qt's X platform with the
+# fonts the layout names, and a headless Wayland compositor with Qt's
+# Wayland platform.
+QUORVANE_DESKTOP_TEST_PACKAGES=(xvfb x11-xserver-utils openbox x11-utils dbus-daemon dbus-bin at-spi2-core
+  python3-pyatspi orca speech-dispatcher xdotool libqt6gui6 fontconfig fonts-liberation2 weston qt6-wayland)

@@ -13,12 +13,21 @@ CASE is one of:
   keys     gives the window the X input focus and types on it as a person
            would (xdotool): Return and Enter on the focused Start, a letter
            alone for Stop, Alt+X for Exit; reads the log after each.
+  speech   starts the real Orca (screen_reader.py) before the program and
+           listens to what it says as a blind user works by keys alone:
+           Alt+S, Alt+L, Alt+P, Alt+T and Alt+C, each heard with the text of
+           its result, said once; the status bar's state word said once,
+           at start-up and while running; flat review meeting the log's
+           lines one by one; Tab speaking each button once; a result while
+           the window is not active. Needs a window manager (x11-session --window-manager),
+           which makes the window the active one.
 
 Prints what it checks and exits non-zero on the first check that fails.
 It runs under Debian's /usr/bin/python3, which sees python3-pyatspi.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,6 +36,7 @@ import time
 try:
     import pyatspi
     from gi.repository import GLib
+    from screen_reader import Mark, ScreenReader, ScreenReaderError, says
 except ImportError as error:
     print("FAIL: %s: python3-pyatspi is missing; scripts/test installs it" % error, flush=True)
     sys.exit(1)
@@ -142,7 +152,7 @@ def check_tree(session):
         ("push button", "Clear"),
         ("push button", "Exit"),
         ("text", "Log"),
-        ("status bar", ""),
+        ("status bar", "Ready."),
     ]
     children = [(child.getRoleName(), child.name) for child in frame]
     print("the window's children: %r" % children, flush=True)
@@ -215,19 +225,152 @@ def check_keys(session):
     session.wait_for_exit()
 
 
+def check_speech(session, reader):
+    if shutil.which("xdotool") is None:
+        fail("xdotool is missing (package xdotool); scripts/test installs it")
+
+    def key(*keys):
+        reader.settle()
+        subprocess.run(["xdotool", "key"] + list(keys), check=True)
+
+    def hear(text, what):
+        """Checks that Orca says the text since the mark; the utterance."""
+        try:
+            utterance = reader.wait_for(mark, text)
+        except ScreenReaderError as error:
+            fail("%s: %s" % (what, error))
+        check(True, "%s: Orca said %r" % (what, utterance))
+        return utterance
+
+    def heard_once(text, what):
+        said = [utterance for utterance in reader.since(mark) if says(utterance, text)]
+        if len(said) != 1:
+            fail("%s: %r was said %d times: %r" % (what, text, len(said), reader.since(mark)))
+        check(True, "%s: %r was said once" % (what, text))
+
+    log = session.child("text", "Log")
+
+    def log_lines():
+        text = log.queryText()
+        return text.getText(0, -1).split("\n") if text.characterCount else []
+
+    # Orca's status-bar command, Insert+KP_Enter pressed twice: the bar's
+    # name, then its role, the name said once.
+    def status_bar(name, when):
+        nonlocal mark
+        mark = reader.mark()
+        key("Insert+KP_Enter", "Insert+KP_Enter")
+        hear(name, "the status bar " + when)
+        hear("statusbar", "the status bar " + when)
+        heard_once(name, "the status bar " + when)
+
+    mark = Mark(0, 0)  # since Orca started
+    hear("Start push button", "the focus on Start")
+    status_bar("Ready.", "at start-up")
+
+    def command(keys, name, lines):
+        """Types the keys and hears the command's result, said once; the
+        result and what was said meanwhile."""
+        nonlocal mark
+        mark = reader.mark()
+        key(keys)
+        wait_for(lambda: len(log_lines()) == lines, "%d lines in the log after %s" % (lines, name))
+        result = log_lines()[-1] if lines else "Log cleared"
+        hear(result, "%s (%s)" % (name, keys))
+        heard_once(result, name)
+        return result, reader.since(mark)
+
+    label3 = session.child("label", "Elapsed Time / msec = ")
+    started, _ = command("alt+s", "Start", 1)
+    check(started == "Started", "Start: the result is \"Started\"")
+    command("alt+l", "Lap", 2)
+    stopped, _ = command("alt+p", "Stop", 3)
+    check(stopped == "Stopped: " + label3.name[len("Elapsed Time / msec = "):],
+          "Stop: the result is \"Stopped: \" and the value text Label3 and the log's last line show")
+    tested, said = command("alt+t", "Test", 15)
+    check(tested.startswith("Test End: "), "Test: the result is \"Test End: \" and the total")
+    check(not any(re.search(r"Lap\W*[0-9]", utterance) for utterance in said), "Test: one announcement, none of its laps")
+    command("alt+c", "Clear", 0)
+    # Two lines again, for the review.
+    command("alt+s", "Start", 1)
+    command("alt+l", "Lap", 2)
+    first, second = log_lines()
+
+    status_bar("Running...", "after Lap")
+
+    # Flat review, from the focused button down line by line (KP_Page_Up:
+    # the next line), until it meets the log's first line.
+    def review_next_line():
+        nonlocal mark
+        mark = reader.mark()
+        key("KP_Page_Up")
+        try:
+            return reader.wait_for_next(mark, "the next line in flat review")
+        except ScreenReaderError as error:
+            fail(str(error))
+
+    # Orca enters it at the focus, and says that button's word.
+    mark = reader.mark()
+    key("KP_Subtract")
+    hear("Entering flat review", "flat review")
+    hear("Start", "flat review")
+    for _ in range(6):
+        line = review_next_line()
+        if says(line, first):
+            break
+    check(says(line, first) and not says(line, second), "flat review: the log's first line alone (%r)" % line)
+    line = review_next_line()
+    check(says(line, second) and not says(line, first), "flat review: then its second line alone (%r)" % line)
+    mark = reader.mark()
+    key("KP_Subtract")
+    hear("Leaving flat review", "flat review")
+
+    # Tab from Start goes round the buttons and the log, and back to Start.
+    mark = reader.mark()
+    order = ["Stop", "Lap", "Test", "Clear", "Exit", "Log", "Start"]
+    for name in order:
+        key("Tab")
+        hear(name + (" read only text" if name == "Log" else " push button"), "Tab to " + name)
+    for name in order[:-2] + order[-1:]:
+        heard_once(name + " push button", "Tab")
+
+    # With the window minimized none is active: a result still reaches the reader.
+    subprocess.run(["xdotool", "getactivewindow", "windowminimize", "--sync"], check=True)
+    wait_for(lambda: not session.frame.getState().contains(pyatspi.STATE_ACTIVE), "the window to be inactive")
+    mark = reader.mark()
+    session.press(session.child("push button", "Stop"))
+    wait_for(lambda: len(log_lines()) == 3, "3 lines in the log after Stop")
+    hear(log_lines()[-1], "Stop while the window is not active")
+
+    session.press(session.child("push button", "Exit"))
+    session.wait_for_exit()
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in ("tree", "keys"):
+    if len(sys.argv) != 3 or sys.argv[2] not in ("tree", "keys", "speech"):
         print(__doc__, file=sys.stderr)
         return 2
-    session = Session(sys.argv[1])
+    reader = None
+    if sys.argv[2] == "speech":
+        try:
+            reader = ScreenReader()
+        except ScreenReaderError as error:
+            fail(str(error))
     try:
-        if sys.argv[2] == "tree":
-            check_tree(session)
-            check_commands(session)
-        else:
-            check_keys(session)
+        session = Session(sys.argv[1])
+        try:
+            if sys.argv[2] == "tree":
+                check_tree(session)
+                check_commands(session)
+            elif sys.argv[2] == "keys":
+                check_keys(session)
+            else:
+                check_speech(session, reader)
+        finally:
+            session.stop()
     finally:
-        session.stop()
+        if reader is not None:
+            reader.stop()
     return 0
 
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "forms/FormBuilder.h"
 #include "forms/StoredLayout.h"
+#include "forms/qt/QtAnnouncer.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/support/SleepDouble.h"
 #include "tests/window/WindowTestSupport.h"
@@ -81,7 +83,8 @@ TEST_F(AccessibilityTest, WindowIsAFrameWhoseControlsComeInReadingOrder) {
       {"btnClear", QAccessible::Button, "Clear"},
       {"btnExit", QAccessible::Button, "Exit"},
       {"Memo1", QAccessible::EditableText, "Log"},
-      {"StatusBar1", QAccessible::StatusBar, ""},
+      // Before any command its name says what it shows: no state word yet.
+      {"StatusBar1", QAccessible::StatusBar, "Ready."},
   };
   ASSERT_EQ(window.childCount(), static_cast<int>(std::size(rows)));
   for (int i = 0; i < window.childCount(); ++i) {
@@ -169,6 +172,98 @@ TEST_F(AccessibilityTest, CommandsLeaveTheirResultsWhereAScreenReaderReadsThem) 
   EXPECT_EQ(LogText(Window()), "Started\nStopped: 1000");
   FForm->btnClear->Click();
   EXPECT_EQ(LogText(Window()), "");
+}
+
+// The notification object that carries the window's announcements.
+QAccessibleInterface* AnnouncementOf(QWidget& window) {
+  for (QObject* child : window.children()) {
+    if (IsAnnouncement(*child)) return &AccessibleOf(*child);
+  }
+  return nullptr;
+}
+
+// A command's result reaches a screen reader as a notification shown with
+// the result for its name: Orca speaks one at once, wherever the focus is.
+// It is no part of the window's tree, takes no focus and no place, and one
+// object carries every announcement.
+TEST_F(AccessibilityTest, ResultsAreShownAsANotificationOutsideTheTreeAndTheFocus) {
+  FCounter.SetStep(1193);
+  ASSERT_TRUE(ShowActive(Window()));
+  QWidget& start = FindWidget<QWidget>(Window(), "btnStart");
+  ASSERT_TRUE(start.hasFocus());
+  for (TButton* button : {FForm->btnStart, FForm->btnLap, FForm->btnStop, FForm->btnClear}) {
+    SCOPED_TRACE(button->Name());
+    button->Click();
+    QAccessibleInterface* notification = AnnouncementOf(Window());
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    const TMemoLines& log = FForm->Memo1->Lines();
+    EXPECT_EQ(NameOf(*notification), log.Count() > 0 ? log[log.Count() - 1] : "Log cleared");
+    EXPECT_FALSE(notification->state().invisible);
+    EXPECT_FALSE(notification->state().focusable);
+    EXPECT_TRUE(notification->rect().isEmpty());
+    EXPECT_EQ(AccessibleOf(Window()).indexOfChild(notification), -1);
+    EXPECT_TRUE(start.hasFocus());
+  }
+  int notifications = 0;
+  for (QObject* child : Window().children()) notifications += IsAnnouncement(*child);
+  EXPECT_EQ(notifications, 1);
+  QAccessibleInterface& window = AccessibleOf(Window());
+  for (int i = 0; i < window.childCount(); ++i) EXPECT_NE(window.child(i)->role(), QAccessible::Notification) << i;
+}
+
+// Each line of the log stands where the box shows it, one line height
+// below the one before; lines scrolled out of view stand outside the box's
+// viewport, and a point on a line shown gives back its offset.
+TEST_F(AccessibilityTest, LogLinesReportTheirOwnPlaces) {
+  Window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  constexpr int Lines = 30;
+  for (int i = 0; i < Lines; ++i)
+    FForm->Memo1->Lines().Add("Lap #" + std::to_string(i) + ": 100.0" + std::to_string(i));
+  QAccessibleInterface& log = ChildNamed(Window(), "Memo1");
+  EXPECT_EQ(log.childCount(), 0);  // no fillers for the viewport and the scroll bar's frame
+  QAccessibleTextInterface& text = *log.textInterface();
+  const auto& viewport = *FindWidget<QPlainTextEdit>(Window(), "Memo1").viewport();
+  const QRect shown(viewport.mapToGlobal(QPoint(0, 0)), viewport.size());
+  std::vector<int> tops;
+  int offset = 0;
+  for (int i = 0; i < Lines; ++i) {
+    SCOPED_TRACE(i);
+    int start = -1;
+    int end = -1;
+    const std::string line = Text(text.textAtOffset(offset + 2, QAccessible::LineBoundary, &start, &end));
+    const std::string expected = "Lap #" + std::to_string(i) + ": 100.0" + std::to_string(i);
+    EXPECT_EQ(line, i + 1 < Lines ? expected + "\n" : expected);
+    EXPECT_EQ(start, offset);
+    const QRect place = text.characterRect(offset);
+    tops.push_back(place.top());
+    if (shown.contains(place)) {
+      EXPECT_EQ(text.offsetAtPoint(place.center()), offset);
+    }
+    offset = end;
+  }
+  const int height = tops[1] - tops[0];
+  EXPECT_GT(height, 0);
+  for (int i = 1; i < Lines; ++i)
+    EXPECT_EQ(tops[static_cast<std::size_t>(i)] - tops[static_cast<std::size_t>(i - 1)], height) << i;
+  // Scrolled to the end: the last line shown, the first above the box.
+  EXPECT_TRUE(shown.contains(text.characterRect(offset - 1)));
+  EXPECT_LT(tops.front(), shown.top());
+}
+
+// The status bar is one object named by its state word, without the
+// panel and size grip as children that would say it again; before any
+// command, while it shows no text, its name says it is ready.
+TEST_F(AccessibilityTest, StatusBarIsOneObjectNamedByItsStateWord) {
+  QAccessibleInterface& bar = ChildNamed(Window(), "StatusBar1");
+  EXPECT_EQ(bar.childCount(), 0);
+  EXPECT_EQ(FForm->StatusBar1->SimpleText(), "");
+  EXPECT_EQ(NameOf(bar), "Ready.");
+  FForm->btnStart->Click();
+  EXPECT_EQ(NameOf(bar), "Running...");
+  FForm->btnStop->Click();
+  EXPECT_EQ(NameOf(bar), "Stopped.");
 }
 
 // A form whose layout the test writes, to place its controls where it likes.

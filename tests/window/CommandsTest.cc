@@ -211,6 +211,24 @@ TEST(CommandsTestWaits, ShowTestingAndHoldTheFinerTimerAroundTheTenWaits) {
   EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 12) << shown;
 }
 
+// Each command but Exit tells assistive tools its result as the window
+// shows it: the line it logged, or for Clear that the log is empty.
+TEST_F(CommandsTest, EachCommandAnnouncesItsResult) {
+  FCounter.SetStep(1193);
+  EXPECT_EQ(Announcement(FWindow.Form()), "");
+  const struct {
+    const char* Button;
+    const char* Announced;  // nullptr: the log's last line
+  } steps[] = {{"btnStart", "Started"}, {"btnLap", nullptr}, {"btnStart", "ReStarted"},  {"btnStop", nullptr},
+               {"btnTest", nullptr},    {"btnLap", nullptr}, {"btnClear", "Log cleared"}};
+  for (const auto& step : steps) {
+    FWindow.Press(step.Button);
+    EXPECT_EQ(Announcement(FWindow.Form()), step.Announced != nullptr ? step.Announced : FWindow.Log().back())
+        << step.Button;
+  }
+  EXPECT_EQ(FWindow.Log(), TLog{});
+}
+
 TEST_F(CommandsTest, ClearEmptiesOnlyTheLog) {
   FCounter.SetStep(1193);
   FWindow.Press("btnStart");

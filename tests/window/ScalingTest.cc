@@ -20,6 +20,7 @@
 
 #include "forms/FormBuilder.h"
 #include "forms/StoredLayout.h"
+#include "forms/qt/QtAnnouncer.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/window/WindowTestSupport.h"
 
@@ -64,7 +65,9 @@ TEST_F(ScalingTest, RunsAtTheScaleItWasGiven) {
 // pixels without the window's background: the pixels it covers are its
 // place on the device, and no pixel is in two controls' places.
 TEST_F(ScalingTest, NoTwoControlsCoverTheSamePixel) {
-  const QList<QWidget*> controls = Window().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  QList<QWidget*> controls = Window().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  // The window's announcements to assistive tools have a widget with no place.
+  controls.removeIf([](const QWidget* child) { return IsAnnouncement(*child); });
   ASSERT_EQ(controls.size(), 12);
   for (QWidget* control : controls) {
     control->hide();

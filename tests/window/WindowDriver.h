@@ -112,4 +112,8 @@ TShownFont FontOf(TForm& form, std::string_view control);
 // none of the form's has.
 std::string FocusedControl(TForm& form);
 
+// The text the form announced to assistive tools last, as its native
+// window holds it for them; "" before the first.
+std::string Announcement(TForm& form);
+
 }  // namespace Quorvane::Testing

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "forms/Form.h"
+#include "forms/qt/QtAnnouncer.h"
 #include "tests/window/WindowDriver.h"
 #include "tests/window/WindowTestSupport.h"
 
@@ -147,6 +148,13 @@ std::string FocusedControl(TForm& form) {
     if (widget->parentWidget() == &window) return widget->objectName().toStdString();
   }
   return "";
+}
+
+std::string Announcement(TForm& form) {
+  for (QObject* child : QtWidget(form).children()) {
+    if (IsAnnouncement(*child)) return static_cast<QWidget*>(child)->accessibleName().toStdString();
+  }
+  return {};
 }
 
 }  // namespace Quorvane::Testing

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "forms/win32/Win32Announcer.h"
 #include "tests/window/WindowDriver.h"
 #include "tests/window/win32/RealInput.h"
 
@@ -271,6 +272,11 @@ std::string FocusedControl(TForm& form) {
     if (control != nullptr && control == focus) return component->Name();
   }
   return "";
+}
+
+std::string Announcement(TForm& form) {
+  const HWND region = Win32AnnouncementRegion(Win32Handle(form));
+  return region != nullptr ? WindowText(region) : std::string();
 }
 
 }  // namespace Quorvane::Testing

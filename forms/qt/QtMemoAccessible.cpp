@@ -1,0 +1,189 @@
+#include "forms/qt/QtMemoAccessible.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace Quorvane {
+
+namespace {
+
+class TMemoAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TMemoAccessible(QPlainTextEdit& memo) : QAccessibleWidget(&memo, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                              : QAccessibleWidget::interface_cast(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = Memo().isReadOnly();
+    state.editable = !Memo().isReadOnly();
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+  }
+
+  // The viewport and the scroll bars' frames are the box's own parts.
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  // One selection at most: the memo's.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    const QTextCursor cursor = Memo().textCursor();
+    const bool selected = selectionIndex == 0 && cursor.hasSelection();
+    *startOffset = selected ? cursor.selectionStart() : 0;
+    *endOffset = selected ? cursor.selectionEnd() : 0;
+  }
+  int selectionCount() const override { return Memo().textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex != 0) return;
+    QTextCursor cursor = Memo().textCursor();
+    cursor.clearSelection();
+    Memo().setTextCursor(cursor);
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex != 0) return;
+    QTextCursor cursor = Memo().textCursor();
+    cursor.setPosition(Clamped(startOffset));
+    cursor.setPosition(Clamped(endOffset), QTextCursor::KeepAnchor);
+    Memo().setTextCursor(cursor);
+  }
+
+  int cursorPosition() const override { return Memo().textCursor().position(); }
+  void setCursorPosition(int position) override {
+    QTextCursor cursor = Memo().textCursor();
+    cursor.setPosition(Clamped(position));
+    Memo().setTextCursor(cursor);
+  }
+
+  // A line break between blocks reads as "\n", not as the paragraph separator Qt's cursor gives.
+  QString text(int startOffset, int endOffset) const override {
+    QTextCursor cursor(Memo().document());
+    cursor.setPosition(Clamped(startOffset));
+    cursor.setPosition(Clamped(endOffset), QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  }
+
+  int characterCount() const override { return Memo().document()->characterCount() - 1; }
+
+  // Lines are the lines shown, each with its line break; other boundaries
+  // are Qt's, found in the text.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                       int* endOffset) const override {
+    if (boundary != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+    return LineAt(Clamped(offset), startOffset, endOffset);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                           int* endOffset) const override {
+    if (boundary != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+    int start = 0;
+    int end = 0;
+    LineAt(Clamped(offset), &start, &end);
+    if (start == 0) {
+      *startOffset = *endOffset = -1;
+      return {};
+    }
+    return LineAt(start - 1, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                          int* endOffset) const override {
+    if (boundary != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+    int start = 0;
+    int end = 0;
+    LineAt(Clamped(offset), &start, &end);
+    if (end >= characterCount()) {
+      *startOffset = *endOffset = -1;
+      return {};
+    }
+    return LineAt(end, startOffset, endOffset);
+  }
+
+  // In screen coordinates, where the character stands, shown or scrolled
+  // out of view: its line follows the first line shown by as many line
+  // heights as there are lines between them. (The memo's own cursor
+  // rectangle gives every line beyond two boxes' heights one place.)
+  QRect characterRect(int offset) const override {
+    QTextCursor cursor(Memo().document());
+    cursor.setPosition(Clamped(offset));
+    const QTextLine line = LineOf(cursor);
+    if (!line.isValid()) return {};
+    QTextCursor top = Memo().cursorForPosition(QPoint(0, 0));
+    const QTextLine topLine = LineOf(top);
+    top.setPosition(top.block().position() + topLine.textStart());
+    const int lines = LineNumber(cursor, line) - LineNumber(top, topLine);
+    const int y = Memo().cursorRect(top).top() + qRound(lines * line.height());
+    const int x = Memo().cursorRect(cursor).left();
+    int width = Memo().fontMetrics().averageCharWidth();
+    if (!cursor.atBlockEnd()) {
+      cursor.movePosition(QTextCursor::NextCharacter);
+      if (LineOf(cursor).lineNumber() == line.lineNumber()) width = Memo().cursorRect(cursor).left() - x;
+    }
+    return {Memo().viewport()->mapToGlobal(QPoint(x, y)), QSize(width, qRound(line.height()))};
+  }
+
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint inViewport = Memo().viewport()->mapFromGlobal(point);
+    if (!Memo().viewport()->rect().contains(inViewport)) return -1;
+    return Memo().cursorForPosition(inViewport).position();
+  }
+
+  void scrollToSubstring(int startIndex, int) override {
+    setCursorPosition(Clamped(startIndex));
+    Memo().ensureCursorVisible();
+  }
+
+  // Every line in the memo's one font.
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+ private:
+  QPlainTextEdit& Memo() const { return static_cast<QPlainTextEdit&>(*widget()); }
+
+  int Clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+  // The shown line of the cursor's block that holds it, its block laid out first.
+  QTextLine LineOf(const QTextCursor& cursor) const {
+    static_cast<void>(Memo().document()->documentLayout()->blockBoundingRect(cursor.block()));
+    return cursor.block().layout()->lineForTextPosition(cursor.positionInBlock());
+  }
+
+  // Its number among all the memo's shown lines.
+  static int LineNumber(const QTextCursor& cursor, const QTextLine& line) {
+    return cursor.block().firstLineNumber() + line.lineNumber();
+  }
+
+  // The line shown at offset, with the line break that ends it.
+  QString LineAt(int offset, int* startOffset, int* endOffset) const {
+    QTextCursor cursor(Memo().document());
+    cursor.setPosition(offset);
+    const QTextBlock block = cursor.block();
+    const QTextLine line = LineOf(cursor);
+    const bool lastInBlock = !line.isValid() || line.lineNumber() == block.layout()->lineCount() - 1;
+    *startOffset = block.position() + (line.isValid() ? line.textStart() : 0);
+    *endOffset = lastInBlock ? std::min(block.position() + block.length(), characterCount())
+                             : block.position() + line.textStart() + line.textLength();
+    return text(*startOffset, *endOffset);
+  }
+};
+
+}  // namespace
+
+QAccessibleInterface* NewMemoAccessible(QPlainTextEdit& memo) { return new TMemoAccessible(memo); }
+
+}  // namespace Quorvane

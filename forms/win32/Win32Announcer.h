@@ -1,0 +1,56 @@
+// A form window's announcements to assistive tools on the Win32 backend,
+// the way of a Windows dialog: a live region, a child window that shows
+// nothing and holds the announced text as its name, marked polite for UI
+// Automation (its LiveSetting property, set through the property services
+// of oleacc) and reported changed with EVENT_OBJECT_LIVEREGIONCHANGED; and
+// where the system has it (Windows 10 1709 on), a UI Automation
+// notification of the text, which supersedes one not yet spoken.
+//
+// COM and the property services are loaded only once a tool listens (a
+// WinEvent hook for live regions, or a UI Automation client, which the
+// first announcement loads UI Automation's library to ask about).
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "platform/Seam.h"
+
+namespace Quorvane {
+
+// The system calls an announcement makes, each named as the system names
+// it. Tests install a double through TSeam<IWin32Announcements> and read
+// what was asked; under Wine the property services answer E_NOTIMPL and
+// there are no notifications.
+class IWin32Announcements {
+ public:
+  // IsWinEventHookInstalled(EVENT_OBJECT_LIVEREGIONCHANGED), or
+  // UiaClientsAreListening where the system has it.
+  virtual bool ToolsListening() = 0;
+  // IAccPropServices::SetHwndProp: the region's LiveSetting, polite; whether the system took it.
+  virtual bool SetPoliteLiveSetting(HWND region) = 0;
+  // NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region, OBJID_CLIENT, CHILDID_SELF).
+  virtual void NotifyLiveRegionChanged(HWND region) = 0;
+  // UiaRaiseNotificationEvent on the region's host provider, an action
+  // completed whose most recent text supersedes the others; whether it was raised.
+  virtual bool RaiseNotification(HWND region, std::string_view text) = 0;
+
+ protected:
+  ~IWin32Announcements() = default;
+};
+
+class TWin32Announcer {
+ public:
+  // Announces on behalf of the form's window, whose live region the first announcement makes.
+  void Announce(HWND form, std::string_view text);
+
+ private:
+  HWND FRegion = nullptr;  // the form's
+  bool FPolite = false;    // the system took its live setting
+};
+
+// The form's live region, once it has announced; otherwise nullptr.
+HWND Win32AnnouncementRegion(HWND form);
+
+}  // namespace Quorvane

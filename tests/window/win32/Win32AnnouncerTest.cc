@@ -1,0 +1,195 @@
+// A command's result told to assistive tools the Windows way: the live
+// region's text, its polite live setting, the live-region event and the UI
+// Automation notification, as the system is asked for them (a double
+// records the calls, since Wine implements neither the property services
+// nor the notification), and the system's own calls as Wine answers them.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <initguid.h>
+
+#include <oleacc.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/win32/Win32Accessibility.h"
+#include "forms/win32/Win32Announcer.h"
+#include "tests/support/CallLog.h"
+#include "tests/support/CounterDouble.h"
+#include "tests/support/Installation.h"
+#include "tests/window/TestApplication.h"
+#include "tests/window/WindowDriver.h"
+#include "tests/window/win32/Win32WindowDriver.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+// Records each call with the window it names ("region" for the form's live
+// region), as the tools that listen have it: with SetListening(false), none.
+class TAnnouncementsDouble final : public IWin32Announcements {
+ public:
+  TAnnouncementsDouble(TCallLog& log, HWND form) : FLog(log), FForm(form) {}
+
+  void SetListening(bool listening) { FListening = listening; }
+  void SetTakingLiveSetting(bool taking) { FTaking = taking; }
+
+  bool ToolsListening() override {
+    FLog.Record("ToolsListening");
+    return FListening;
+  }
+  bool SetPoliteLiveSetting(HWND region) override {
+    FLog.Record("SetPoliteLiveSetting(" + Named(region) + ")");
+    return FTaking;
+  }
+  void NotifyLiveRegionChanged(HWND region) override { FLog.Record("NotifyLiveRegionChanged(" + Named(region) + ")"); }
+  bool RaiseNotification(HWND region, std::string_view text) override {
+    FLog.Record("RaiseNotification(" + Named(region) + ", " + std::string(text) + ")");
+    return true;
+  }
+
+ private:
+  std::string Named(HWND window) const { return window == Win32AnnouncementRegion(FForm) ? "region" : "elsewhere"; }
+
+  TCallLog& FLog;
+  HWND FForm;
+  bool FListening = true;
+  bool FTaking = true;
+  TInstallation<IWin32Announcements> FInstallation{this};
+};
+
+using TCalls = std::vector<std::string>;
+
+class Win32AnnouncerTest : public testing::Test {
+ protected:
+  // The thread's apartment, for the accessible objects and property services
+  // the tests ask for as a tool does; the program enters it the same way.
+  static void SetUpTestSuite() { static_cast<void>(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
+
+  HWND Form() const { return Win32Handle(*FForm); }
+
+  TCounterDouble FCounter{1193180};
+  std::unique_ptr<TFormMain> FForm = BuildFormMain();
+  TCallLog FLog;
+};
+
+TEST_F(Win32AnnouncerTest, ResultsGoToAPoliteLiveRegionAndANotificationWhileAToolListens) {
+  TAnnouncementsDouble system(FLog, Form());
+  EXPECT_EQ(Win32AnnouncementRegion(Form()), nullptr);  // made by the first announcement
+  Click(*FForm, "btnStart");
+  Click(*FForm, "btnStop");
+  const std::string stopped = Announcement(*FForm);
+  EXPECT_EQ(stopped.rfind("Stopped: ", 0), 0u) << stopped;
+  // The live setting is given once; the event and the notification come with every result.
+  EXPECT_EQ(FLog.Calls(), (TCalls{"ToolsListening", "SetPoliteLiveSetting(region)", "NotifyLiveRegionChanged(region)",
+                                  "RaiseNotification(region, Started)", "ToolsListening",
+                                  "NotifyLiveRegionChanged(region)", "RaiseNotification(region, " + stopped + ")"}));
+}
+
+// Where the property services refuse, as Wine's do, each result asks again.
+TEST_F(Win32AnnouncerTest, ALiveSettingRefusedIsAskedForAgain) {
+  TAnnouncementsDouble system(FLog, Form());
+  system.SetTakingLiveSetting(false);
+  Click(*FForm, "btnStart");
+  Click(*FForm, "btnClear");
+  EXPECT_EQ(FLog.Calls(),
+            (TCalls{"ToolsListening", "SetPoliteLiveSetting(region)", "NotifyLiveRegionChanged(region)",
+                    "RaiseNotification(region, Started)", "ToolsListening", "SetPoliteLiveSetting(region)",
+                    "NotifyLiveRegionChanged(region)", "RaiseNotification(region, Log cleared)"}));
+}
+
+// With no tool listening, the region only takes the text: nothing of COM or
+// UI Automation is asked for.
+TEST_F(Win32AnnouncerTest, WithoutAToolTheRegionOnlyTakesTheText) {
+  TAnnouncementsDouble system(FLog, Form());
+  system.SetListening(false);
+  Click(*FForm, "btnStart");
+  Click(*FForm, "btnLap");
+  EXPECT_EQ(FLog.Calls(), (TCalls{"ToolsListening", "ToolsListening"}));
+  EXPECT_EQ(Announcement(*FForm).rfind("Lap: ", 0), 0u);
+}
+
+// The region shows nothing, takes no tab stop and no focus, and comes after
+// every control among the window's children: Tab goes round the controls
+// as before.
+TEST_F(Win32AnnouncerTest, TheRegionShowsNothingAndTakesNoFocus) {
+  ASSERT_TRUE(ShowActive(*FForm));
+  const HWND start = FindControl(*FForm, "btnStart");
+  ASSERT_TRUE(WaitUntil([&] { return ::GetFocus() == start; }));
+  Click(*FForm, "btnStart");
+  const HWND region = Win32AnnouncementRegion(Form());
+  ASSERT_NE(region, nullptr);
+  RECT place{};
+  ::GetWindowRect(region, &place);
+  EXPECT_EQ(place.right - place.left, 0);
+  EXPECT_EQ(place.bottom - place.top, 0);
+  EXPECT_EQ(::GetWindowLongA(region, GWL_STYLE) & WS_TABSTOP, 0);
+  EXPECT_EQ(::GetWindow(region, GW_HWNDNEXT), nullptr);
+  EXPECT_EQ(::GetFocus(), start);
+  for (const char* next : {"btnStop", "btnLap", "btnTest", "btnClear", "btnExit", "Memo1", "btnStart"}) {
+    TypeKeys({VK_TAB});
+    EXPECT_TRUE(WaitUntil([&] { return ::GetFocus() == FindControl(*FForm, next); })) << next;
+  }
+}
+
+// What a screen reader's WinEvent hook hears with the system's own calls:
+// the live-region event from the region, whose accessible name is the
+// result. The hook is a tool that listens, so the announcement is made.
+std::vector<std::string> HeardNames;
+
+void CALLBACK HearLiveRegion(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  IAccessible* accessible = nullptr;
+  VARIANT item{};
+  if (FAILED(::AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible,
+                                         &item))) {
+    HeardNames.push_back("(no accessible object)");
+    return;
+  }
+  BSTR name = nullptr;
+  const HRESULT named = accessible->get_accName(item, &name);
+  HeardNames.push_back(SUCCEEDED(named) && name != nullptr ? std::string(name, name + ::SysStringLen(name))
+                                                           : "(no name)");
+  ::SysFreeString(name);
+  ::VariantClear(&item);
+  accessible->Release();
+}
+
+TEST_F(Win32AnnouncerTest, AWinEventHookHearsTheRegionNamedByTheResult) {
+  HeardNames.clear();
+  const HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                               &HearLiveRegion, ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  // The hook hears each event a moment later, from the event loop, and
+  // reads the name as it is then.
+  Click(*FForm, "btnStart");
+  EXPECT_TRUE(WaitUntil([] { return HeardNames.size() == 1; }));
+  Click(*FForm, "btnStop");
+  EXPECT_TRUE(WaitUntil([] { return HeardNames.size() == 2; }));
+  ::UnhookWinEvent(hook);
+  EXPECT_EQ(HeardNames, (std::vector<std::string>{"Started", Announcement(*FForm)}));
+}
+
+// The live setting is what the system's property services make of it, as a
+// program asking them directly hears (Wine: E_NOTIMPL).
+TEST_F(Win32AnnouncerTest, TheLiveSettingIsThePropertyServicesAnswer) {
+  Click(*FForm, "btnStart");
+  const HWND region = Win32AnnouncementRegion(Form());
+  ASSERT_NE(region, nullptr);
+  IAccPropServices* services = nullptr;
+  ASSERT_TRUE(SUCCEEDED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                           reinterpret_cast<void**>(&services))));
+  // UI Automation's LiveSetting, Polite.
+  constexpr GUID liveSetting = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+  VARIANT polite{};
+  polite.vt = VT_I4;
+  polite.lVal = 1;
+  const HRESULT direct =
+      services->SetHwndProp(region, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, liveSetting, polite);
+  services->Release();
+  RecordProperty("SetHwndProp", std::to_string(static_cast<long>(direct)));
+  EXPECT_EQ(Win32Accessibility::SetPoliteLiveRegion(region), SUCCEEDED(direct));
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing
