@@ -1,8 +1,8 @@
 // TStatusBar: the bar along the bottom of a window, with a size grip. With
 // SimplePanel it shows one panel across its width, whose text is SimpleText.
 // Assistive tools read the bar by that text; while it shows none, by its
-// AccessibleName where the toolkit names the bar itself (Qt: Windows' own
-// accessible object of a status bar reads its panels).
+// AccessibleName, where the toolkit lets the bar be named (Qt does;
+// Windows' own accessible object of a status bar reads its panel instead).
 #pragma once
 
 #include <string>
