@@ -10,6 +10,9 @@
 #                          running: of 64-bit Windows, or with win32 of 32-bit
 
 wine_xvfb=
+# TMPDIR as it was before the first prefix, which the end puts back.
+wine_outer_tmpdir=${TMPDIR-}
+wine_outer_tmpdir_set=${TMPDIR+yes}
 
 # wine32 is an i386 package: dpkg must know that architecture before apt can
 # install it (ensure_packages runs apt-get update when something is missing).
@@ -47,10 +50,13 @@ start_display() {
 # Wine's menu builder would turn every shortcut an installer makes into
 # desktop entries, menus and icons in the user's home, which outlive the
 # prefix: it is switched off, as are the .NET and HTML engines no program of
-# ours uses (the test presets say the same).
+# ours uses (the test presets say the same). Wine's server keeps its socket
+# in a folder under TMPDIR and leaves the folder there when it ends: the
+# scratch is TMPDIR from now on, so that the folders go with it.
 new_wine_prefix() {
   export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-  mkdir -p "$WINEPREFIX"
+  export TMPDIR=$wine_scratch/tmp
+  mkdir -p "$WINEPREFIX" "$TMPDIR"
   if ! { WINEARCH=${2:-win64} timeout 300 wineboot --init >/dev/null 2>&1 && timeout 300 wineserver --wait; }; then
     echo "error: could not make a Wine prefix in $WINEPREFIX" >&2
     return 1
@@ -71,4 +77,5 @@ wine_cleanup() {
   if [ -n "$wine_xvfb" ]; then kill "$wine_xvfb" 2>/dev/null || true; fi
   wine_xvfb=
   rm -rf "$wine_scratch"
+  if [ -n "$wine_outer_tmpdir_set" ]; then export TMPDIR=$wine_outer_tmpdir; else unset TMPDIR; fi
 }
