@@ -52,8 +52,7 @@ endfunction()
 # RESOURCE_LOCK: its tests run one at a time with every other test that
 # names the same resource (the keyboard focus of a shared display, say).
 # NO_DISCOVERY: the caller registers its runs instead (one per scale, say,
-# each with variables of its own: CMake 3.25 passes a discovered test only
-# the first variable of ENVIRONMENT).
+# each with variables of its own).
 function(quorvane_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "OWN_MAIN;NO_DISCOVERY" "RESOURCE_LOCK" "SOURCES;LIBRARIES;ENVIRONMENT")
   add_executable(${name} ${ARG_SOURCES})
@@ -70,11 +69,15 @@ function(quorvane_add_test name)
   if(ARG_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
-  # An empty ENVIRONMENT would be lost on the way and take the next
-  # property's name for its value.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${lock})
+  # The discovery's PROPERTIES are one list of names and values, which keeps
+  # only the first variable of a list for ENVIRONMENT: the environment is
+  # set on the discovered tests, which the discovery lists in ${name}_TESTS,
+  # by a script CTest reads after it.
   if(ARG_ENVIRONMENT)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" ${lock})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${lock})
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${script}
+      "if(DEFINED ${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${ARG_ENVIRONMENT}]==])\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endif()
 endfunction()
