@@ -45,7 +45,8 @@ DWORD FrameStyle(const TForm::TBorderIcons& icons) {
   return style;
 }
 
-void RegisterFormClass() {
+// The window class of every form, registered at the first call.
+ATOM FormClass() {
   static const ATOM registered = [] {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -58,7 +59,7 @@ void RegisterFormClass() {
     windowClass.lpszClassName = FormClassName;
     return ::RegisterClassExA(&windowClass);
   }();
-  static_cast<void>(registered);
+  return registered;
 }
 
 [[noreturn]] void ThrowMadeNone(const std::string& what) {
@@ -71,7 +72,7 @@ void RegisterFormClass() {
 // DPI, then sized anew if its monitor has another.
 TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
     : FForm(form), FEvents(events), FMeasuring(::CreateCompatibleDC(nullptr)) {
-  RegisterFormClass();
+  FormClass();
   FDpi = Win32Dpi::Of(nullptr);
   const DWORD style = FrameStyle(form.BorderIcons());
   const RECT outer = OuterRect(form.ClientSize(), style);
@@ -253,10 +254,9 @@ LRESULT CALLBACK TWin32FormPeer::Procedure(HWND window, UINT message, WPARAM wPa
                          : ::DefWindowProcA(window, message, wParam, lParam);
 }
 
+// Asked of every message the loop takes: the class's atom, not its name.
 TWin32FormPeer* TWin32FormPeer::Of(HWND window) {
-  char className[sizeof FormClassName + 1] = {};
-  if (::GetClassNameA(window, className, sizeof className) == 0 || std::string_view(className) != FormClassName)
-    return nullptr;
+  if (static_cast<ATOM>(::GetClassLongPtrA(window, GCW_ATOM)) != FormClass()) return nullptr;
   return reinterpret_cast<TWin32FormPeer*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
