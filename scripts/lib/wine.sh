@@ -7,7 +7,8 @@
 #   start_display          starts Xvfb on a free display and exports DISPLAY
 #   new_wine_prefix NAME [win32]
 #                          makes and exports a new WINEPREFIX, its server
-#                          running: of 64-bit Windows, or with win32 of 32-bit
+#                          running and its desktop open: of 64-bit Windows,
+#                          or with win32 of 32-bit
 
 wine_xvfb=
 # TMPDIR as it was before the first prefix, which the end puts back.
@@ -52,7 +53,12 @@ start_display() {
 # prefix: it is switched off, as are the .NET and HTML engines no program of
 # ours uses (the test presets say the same). Wine's server keeps its socket
 # in a folder under TMPDIR and leaves the folder there when it ends: the
-# scratch is TMPDIR from now on, so that the folders go with it.
+# scratch is TMPDIR from now on, so that the folders go with it. The
+# desktop is started here too, for the display already exported: left to
+# the programs, it closes a second after the last of them ends, the next
+# one waits most of a second for it to start again, one that comes as it
+# closes gets no window at all, and the one that starts it gives it its
+# output, which it holds open.
 new_wine_prefix() {
   export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
   export TMPDIR=$wine_scratch/tmp
@@ -67,6 +73,7 @@ new_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%|*}" /d "${face#*|}" /f \
       </dev/null >/dev/null 2>&1 || return 1
   done
+  wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 }
 
 wine_cleanup() {
