@@ -5,10 +5,8 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
-#include <memory>
-
 #include "bench/RatioReporter.h"
+#include "bench/window/OffscreenSession.h"
 #include "forms/Application.h"
 #include "forms/FormBuilder.h"
 #include "window/StartUp.h"
@@ -50,8 +48,7 @@ void AppendToLogOf(benchmark::State& state, int lines) {
 
 int main(int argc, char** argv) {
   using namespace Quorvane;
-  // Offscreen: the benchmark needs no display, and measures no compositor.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const Bench::TOffscreenSession offscreen;
   TApplication application;
   StartUp(application);
   benchmark::RegisterBenchmark("BM_MemoAppendToLogOf100Lines", [](benchmark::State& state) {

@@ -10,63 +10,22 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/window/OffscreenSession.h"
 
 extern char** environ;
 
 namespace {
 
-// A folder of this process's own (mkdtemp makes it 0700, as Qt asks), gone
-// when the process ends.
-struct TRuntimeFolder {
-  TRuntimeFolder() : Path((std::filesystem::temp_directory_path() / "quorvane-startup-XXXXXX").string()) {
-    if (mkdtemp(Path.data()) == nullptr) Path.clear();  // then Qt warns, and that is all
-  }
-  ~TRuntimeFolder() {
-    std::error_code ignored;
-    if (!Path.empty()) std::filesystem::remove(Path, ignored);
-  }
-  TRuntimeFolder(const TRuntimeFolder&) = delete;
-  TRuntimeFolder& operator=(const TRuntimeFolder&) = delete;
-
-  std::string Path;
-};
-
-// This process's environment, on Qt's offscreen platform, with a private
-// runtime folder (Qt warns at every start without one).
-std::vector<std::string> OffscreenEnvironment() {
-  std::vector<std::string> variables;
-  bool runtimeFolder = false;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string entry = *variable;
-    if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0) variables.push_back(entry);
-    runtimeFolder = runtimeFolder || entry.rfind("XDG_RUNTIME_DIR=", 0) == 0;
-  }
-  variables.emplace_back("QT_QPA_PLATFORM=offscreen");
-  if (!runtimeFolder) {
-    static const TRuntimeFolder folder;
-    if (!folder.Path.empty()) variables.push_back("XDG_RUNTIME_DIR=" + folder.Path);
-  }
-  return variables;
-}
-
 void StartUp(benchmark::State& state, const char* program) {
-  std::vector<std::string> variables = OffscreenEnvironment();
-  std::vector<char*> environment;
-  for (std::string& variable : variables) environment.push_back(variable.data());
-  environment.push_back(nullptr);
   std::string path = program;
   char* arguments[] = {path.data(), nullptr};
   long peakKibibytes = 0;
   for (auto _ : state) {
     pid_t child = 0;
-    if (posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments, environment.data()) != 0) {
+    if (posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments, environ) != 0) {
       state.SkipWithError("cannot start the program");
       break;
     }
@@ -91,6 +50,7 @@ BENCHMARK(BM_StartupQuorvane)->UseRealTime()->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
+  const Quorvane::Bench::TOffscreenSession offscreen;
   return Quorvane::Bench::RunWithRatios(argc, argv,
                                         {{"BM_StartupQuorvane", "BM_StartupReference", "<= 1.05"},
                                          {"BM_StartupQuorvane", "BM_StartupReference", "<= 1.05", "peak_rss_MiB"}});

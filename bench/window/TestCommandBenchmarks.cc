@@ -11,6 +11,7 @@
 
 #include "bench/RatioReporter.h"
 #include "bench/TestLaps.h"
+#include "bench/window/OffscreenSession.h"
 #include "forms/Application.h"
 #include "forms/FormBuilder.h"
 #include "platform/Sleep.h"
@@ -62,8 +63,7 @@ BENCHMARK(BM_BareTestLoop)->Iterations(1)->UseRealTime()->Unit(benchmark::kMilli
 
 int main(int argc, char** argv) {
   using namespace Quorvane;
-  // Offscreen: the benchmark needs no display, and measures no compositor.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const Bench::TOffscreenSession offscreen;
   TApplication application;
   StartUp(application);
   return Bench::RunWithRatios(argc, argv,
