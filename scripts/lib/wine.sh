@@ -18,13 +18,13 @@ wine_outer_tmpdir_set=${TMPDIR+yes}
 # wine32 is an i386 package: dpkg must know that architecture before apt can
 # install it (ensure_packages runs apt-get update when something is missing).
 # fonts-liberation2: the faces of the same metrics as "Arial" and "Courier
-# New", which Wine lacks.
+# New", which Wine lacks. x11-utils: xwininfo, which sees the desktop start.
 ensure_wine_packages() {
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     echo "Adding the i386 architecture for wine32 ..." >&2
     as_root dpkg --add-architecture i386
   fi
-  ensure_packages wine wine64 wine32:i386 xvfb xauth fonts-liberation2
+  ensure_packages wine wine64 wine32:i386 xvfb xauth x11-utils fonts-liberation2
 }
 
 # An X display for the Windows programs: Wine makes no window without one.
@@ -58,7 +58,9 @@ start_display() {
 # the programs, it closes a second after the last of them ends, the next
 # one waits most of a second for it to start again, one that comes as it
 # closes gets no window at all, and the one that starts it gives it its
-# output, which it holds open.
+# output, which it holds open. A program that came before the desktop had
+# started would start another: the desktop is ready when its hidden
+# windows are on the display.
 new_wine_prefix() {
   export WINEPREFIX=$wine_scratch/wine-$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
   export TMPDIR=$wine_scratch/tmp
@@ -74,6 +76,13 @@ new_wine_prefix() {
       </dev/null >/dev/null 2>&1 || return 1
   done
   wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+  local waited
+  for waited in $(seq 300); do
+    xwininfo -root -children 2>/dev/null | grep -qF '("explorer.exe" "explorer.exe")' && return 0
+    sleep 0.1
+  done
+  echo "error: the desktop of the Wine prefix $WINEPREFIX did not start" >&2
+  return 1
 }
 
 wine_cleanup() {
