@@ -1,0 +1,237 @@
+# Sourced by scripts/package: the Debian stages. The source package
+# (dpkg-source, lintian), built twice from it in a clean Debian 12 build
+# chroot, compared, its autopkgtest, lintian, hardening-check and the
+# desktop data's validators; with the package installed on this machine,
+# its program started and its files found where desktops look, then its
+# removal. Uses what scripts/package defines (check, scratch, version, jobs).
+
+dsc=
+debs=()  # the first build's packages; the second's are in $scratch/second
+program_deb=
+
+debian_source() {
+  ensure_packages dpkg-dev lintian
+  # The files Git knows or would take, as they are in the work tree: what
+  # a commit of it would hold.
+  local tree=$scratch/source/quorvane-$version file
+  mkdir -p "$tree"
+  git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
+    [ -e "$file" ] && printf '%s\0' "$file"
+  done | tar --null -T - -cf - | tar -xf - -C "$tree"
+  (cd "$scratch/source" && dpkg-source --build "quorvane-$version" >/dev/null)
+  dsc=$scratch/source/quorvane_$version.dsc
+  check "dpkg-source made the source package" test -f "$dsc"
+  check "lintian on the source package: no error, no warning" \
+    env TMPDIR="$scratch" lintian --pedantic --display-info --fail-on error,warning "$dsc"
+}
+
+# In a clean Debian 12 build chroot, removed when done: the Build-Depends
+# installed by apt from the source package, then two builds from it, each
+# unpacked in a folder of its own at a different depth.
+debian_build() {
+  ensure_packages mmdebstrap
+  local unpack_and_build='
+    set -e
+    mkdir -p "$1"
+    dpkg-source --extract /build/quorvane_'$version'.dsc "$1/quorvane-'$version'" >/dev/null
+    cd "$1/quorvane-'$version'"
+    dpkg-buildpackage --no-sign -b
+    mkdir -p "/build/out/$2"
+    mv ../*.deb ../*.buildinfo ../*.changes "/build/out/$2/"'
+  mkdir -p "$scratch/out"
+  # shellcheck disable=SC2016  # $1 is mmdebstrap's, the chroot's folder
+  run_logged "$scratch/debian-build.log" as_root mmdebstrap --variant=buildd \
+    --customize-hook='mkdir "$1/build"' \
+    --customize-hook="copy-in $dsc $scratch/source/quorvane_$version.tar.xz /build" \
+    --customize-hook='chroot "$1" apt-get build-dep -y -q /build/quorvane_'"$version"'.dsc' \
+    --customize-hook='chroot "$1" env DEB_BUILD_OPTIONS=parallel='"$jobs"' sh -c '"'$unpack_and_build'"' build /build/first first' \
+    --customize-hook='chroot "$1" env DEB_BUILD_OPTIONS="nocheck parallel='"$jobs"'" sh -c '"'$unpack_and_build'"' build /build/second/folder second' \
+    --customize-hook="sync-out /build/out $scratch/out" \
+    bookworm /dev/null
+  grep -E '^[0-9]+% tests passed' "$scratch/debian-build.log" | sed 's/^/         /'
+  # The compiler's command lines, which the build log shows (dh builds
+  # verbosely): each has every flag of the hardening, and each build maps
+  # its own folder away.
+  local compiles flag
+  compiles=$(grep -E '/usr/bin/c\+\+ .* -c /build/' "$scratch/debian-build.log") || true
+  for flag in -fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection -fcf-protection; do
+    check "every compiler call has $flag" \
+      test -n "$compiles" -a -z "$(grep -vF -- " $flag " <<<"$compiles")"
+  done
+  for flag in "/build/first/quorvane-$version" "/build/second/folder/quorvane-$version"; do
+    check "the build in $flag maps it to ." grep -qF -- " -ffile-prefix-map=$flag=. " <<<"$compiles"
+  done
+  debs=("$scratch/out/first"/*.deb)
+  program_deb=$scratch/out/first/quorvane_${version}_amd64.deb
+  check "the first build made quorvane and quorvane-dbgsym" \
+    test "${#debs[@]}" -eq 2 -a -f "$program_deb" -a -f "$scratch/out/first/quorvane-dbgsym_${version}_amd64.deb"
+  dpkg-deb --info "$program_deb" control | sed 's/^/         /'
+  dpkg-deb --extract "$program_deb" "$scratch/root"
+  local entries=("$scratch/root/usr/share/applications"/*.desktop)
+  application_id=$(basename "${entries[0]}" .desktop)
+  echo "Application id: $application_id"
+}
+
+debian_compare() {
+  local deb
+  for deb in "${debs[@]}"; do
+    check "$(basename "$deb") is the same in both builds" same_bytes "$deb" "$scratch/out/second/$(basename "$deb")"
+  done
+}
+
+# In a second clean chroot, with nothing installed but what the tests need:
+# autopkgtest installs the package and the tests' Depends, and runs them on
+# the installed program.
+debian_autopkgtest() {
+  # shellcheck disable=SC2016  # $1 is mmdebstrap's, the chroot's folder
+  if as_root mmdebstrap --variant=apt --include=autopkgtest \
+    --customize-hook='mkdir "$1/build"' \
+    --customize-hook="copy-in ${debs[*]} $dsc $scratch/source/quorvane_$version.tar.xz /build" \
+    --customize-hook='chroot "$1" autopkgtest /build/quorvane_'"$version"'_amd64.deb /build/quorvane_'"$version"'.dsc -- null' \
+    bookworm /dev/null >"$scratch/autopkgtest.log" 2>&1; then
+    sed -n '/@@@ summary$/,$p' "$scratch/autopkgtest.log" | grep -E '^[^ ]+ +(PASS|FAIL|SKIP|FLAKY)' |
+      sed 's/^/         /'
+    check "autopkgtest: every test passed" true
+  else
+    grep -v '^I: ' "$scratch/autopkgtest.log" | tail -n 60 | sed 's/^/         /'
+    check "autopkgtest: every test passed" false
+  fi
+}
+
+debian_lint() {
+  ensure_packages lintian
+  check "lintian on both binary packages: no error, no warning" \
+    env TMPDIR="$scratch" lintian --pedantic --display-info --fail-on error,warning "$scratch/out/first/quorvane_${version}_amd64.changes"
+}
+
+# Debian 12's own start files (crt1.o and the others) carry no mark of the
+# control-flow protection, so no program linked there has it, Debian's own
+# included (/usr/bin/ls): that one check is left out.
+debian_hardening() {
+  ensure_packages devscripts
+  check "hardening-check on /usr/bin/quorvane" \
+    hardening-check --nocfprotection "$scratch/root/usr/bin/quorvane"
+}
+
+debian_validate() {
+  ensure_packages desktop-file-utils appstream appstream-compose
+  local root=$scratch/root share=$scratch/root/usr/share
+  local entry=$share/applications/$application_id.desktop
+  local metainfo=$share/metainfo/$application_id.metainfo.xml
+  check "desktop-file-validate $application_id.desktop" desktop-file-validate "$entry"
+  check "appstreamcli validate $application_id.metainfo.xml" appstreamcli validate --no-net --pedantic "$metainfo"
+  check "appstreamcli validate-tree of the package" appstreamcli validate-tree --no-net "$root"
+
+  # The one id, wherever desktops and software centres look for it.
+  check "the entry's icon is the id" equal "$(desktop_value "$entry" Icon)" "$application_id"
+  check "the entry's window class is the id" equal "$(desktop_value "$entry" StartupWMClass)" "$application_id"
+  check "the entry starts the program the package installs" \
+    test -x "$root/usr/bin/$(desktop_value "$entry" Exec)"
+  check "the metainfo's id is the id" grep -qF "<id>$application_id</id>" "$metainfo"
+  check "the metainfo launches the entry" \
+    grep -qF "<launchable type=\"desktop-id\">$application_id.desktop</launchable>" "$metainfo"
+  check "the metainfo's screenshot has the size of docs/screenshot.png" \
+    grep -qF "width=\"$(png_size docs/screenshot.png | sed 's/x/" height="/')\"" "$metainfo"
+  check "the scalable icon is an SVG" grep -q "<svg" "$share/icons/hicolor/scalable/apps/$application_id.svg"
+  local size
+  for size in "${icon_sizes[@]}"; do
+    check "the ${size}x$size icon is ${size}x$size pixels" \
+      equal "$(png_size "$share/icons/hicolor/${size}x$size/apps/$application_id.png")" "${size}x$size"
+  done
+
+  # What a software centre would list: the catalog composed from the package
+  # holds the component with its icon found and the entry's categories.
+  local catalog=$scratch/catalog
+  check "appstreamcli compose of the package" \
+    appstreamcli compose --no-net --origin=quorvane --result-root="$catalog" "$root"
+  zcat "$catalog/usr/share/swcatalog/xml/quorvane.xml.gz" >"$scratch/catalog.xml" 2>/dev/null || true
+  check "the catalog lists $application_id" grep -qF "<id>$application_id</id>" "$scratch/catalog.xml"
+  check "the catalog has the icon" grep -qF "<icon type=\"cached\" width=\"64\" height=\"64\">" "$scratch/catalog.xml"
+  check "the catalog has the entry's categories" grep -qF "<category>Utility</category>" "$scratch/catalog.xml"
+}
+
+debian_install() {
+  installed=yes
+  apt_get install -y -qq "$program_deb" >/dev/null
+  check "dpkg has quorvane installed" \
+    equal "$(dpkg-query -W -f='${Status} ${Version}' quorvane)" "install ok installed $(dpkg-deb -f "$program_deb" Version)"
+  dpkg-query -L quorvane >"$scratch/installed-paths"
+}
+
+debian_start() {
+  ensure_packages xvfb xdotool x11-utils
+  local entry=/usr/share/applications/$application_id.desktop
+  check "the entry's command is the installed program" \
+    equal "$(command -v "$(desktop_value "$entry" Exec)")" /usr/bin/quorvane
+  # Xvfb picks a free display and writes its number, once it listens.
+  Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  local display= tries=0
+  while [ -z "$display" ] && ((tries++ < 300)); do
+    sleep 0.1
+    display=$(<"$scratch/display")
+  done
+  [ -n "$display" ] || { echo "error: Xvfb did not start" >&2; exit 1; }
+  mkdir -m 700 "$scratch/runtime"
+  DISPLAY=:$display XDG_RUNTIME_DIR=$scratch/runtime quorvane >"$scratch/program.log" 2>&1 &
+  program_pid=$!
+  local window
+  window=$(DISPLAY=:$display timeout 30 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || true
+  check "quorvane opens its window" test -n "$window"
+  if [ -n "$window" ]; then
+    # The entry's window class is what desktops match the running window by.
+    local wm_class
+    wm_class=$(DISPLAY=:$display xprop -id "$window" WM_CLASS)
+    echo "         $wm_class"
+    check "the window's class is the entry's StartupWMClass" \
+      equal "$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")" \
+      "$(desktop_value "$entry" StartupWMClass)"
+    # The program's own icon, which task bars and switchers show.
+    local icons
+    icons=$(DISPLAY=:$display xprop -len 1048576 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    echo "         _NET_WM_ICON: $icons"
+    check "the window carries the program's icon up to 256 x 256" grep -q "Icon (256 x 256)" <<<"$icons"
+  fi
+  stop "$program_pid"  # if it has not ended by itself
+  program_pid=
+  check "the program wrote nothing to its output" test ! -s "$scratch/program.log"
+  [ ! -s "$scratch/program.log" ] || sed 's/^/         /' "$scratch/program.log"
+  stop "$xvfb_pid"
+  xvfb_pid=
+}
+
+debian_locations() {
+  ensure_packages man-db
+  local share=/usr/share path size
+  local expected=(
+    "$share/applications/$application_id.desktop"
+    "$share/metainfo/$application_id.metainfo.xml"
+    "$share/icons/hicolor/scalable/apps/$application_id.svg"
+    "$share/man/man1/quorvane.1.gz"
+    "$share/doc/quorvane/copyright"
+    "$share/doc/quorvane/changelog.gz"
+  )
+  for size in "${icon_sizes[@]}"; do expected+=("$share/icons/hicolor/${size}x$size/apps/$application_id.png"); done
+  for path in "${expected[@]}"; do
+    check "$path" has_line "$scratch/installed-paths" "$path"
+  done
+  check "desktop-file-validate on the installed entry" desktop-file-validate "$share/applications/$application_id.desktop"
+  check "man finds quorvane(1)" equal "$(man -w quorvane)" "$share/man/man1/quorvane.1.gz"
+}
+
+debian_remove() {
+  apt_get purge -y -qq quorvane >/dev/null
+  installed=no
+  check "dpkg no longer knows quorvane" test -z "$(dpkg-query -W -f='${Status}' quorvane 2>/dev/null)"
+  # Any path the package listed that is still there, except the folders
+  # other packages share (the names the last stage looks for everywhere).
+  local path left=()
+  while IFS= read -r path; do
+    [ "$path" != /. ] && [ -e "$path" ] || continue
+    [ -d "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1 && continue
+    left+=("$path")
+  done <"$scratch/installed-paths"
+  ((${#left[@]} == 0)) || printf '         left: %s\n' "${left[@]}"
+  check "nothing the package installed is left" test "${#left[@]}" -eq 0
+}
+

@@ -1,0 +1,157 @@
+# Sourced by scripts/package: the Windows stages. Both programs and
+# installers built twice and compared; then under Wine each installer over
+# the other, each copy started and ended with Exit, the uninstaller, and the
+# 64-bit installer's refusal of 32-bit Windows. Uses what scripts/package
+# defines (check, scratch, version, jobs, application_id) and
+# scripts/lib/wine.sh.
+
+windows_presets=(i686-w64-mingw32 x86_64-w64-mingw32)
+windows_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+shortcut_path="ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk"
+declare -A installer program folder view
+
+windows_build() {
+  ensure_wine_packages
+  ensure_packages cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 nsis librsvg2-bin icoutils
+  local preset platform
+  for preset in "${windows_presets[@]}"; do
+    # Configured again, so that a folder configured before nsis was
+    # installed finds makensis now. The second folder builds the shipped
+    # targets alone.
+    run_logged "$scratch/configure-$preset.log" cmake --preset "$preset"
+    run_logged "$scratch/build-$preset.log" cmake --build --preset "$preset" -j "$jobs" --target quorvane_installer
+    run_logged "$scratch/configure-second-$preset.log" cmake --preset "$preset" -B "build/second/$preset" \
+      -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCHMARKS=OFF
+    run_logged "$scratch/build-second-$preset.log" cmake --build "build/second/$preset" -j "$jobs" --target quorvane_installer
+    platform=win32
+    [ "$preset" = i686-w64-mingw32 ] || platform=win64
+    installer[$platform]=build/$preset/packaging/windows/Quorvane-$version-$platform-installer.exe
+    program[$platform]=build/$preset/window/Quorvane.exe
+    [ -f "${installer[$platform]}" ] || { echo "error: no installer was made in build/$preset" >&2; exit 1; }
+    echo "Installer: ${installer[$platform]} ($(stat -c %s "${installer[$platform]}") bytes)"
+  done
+  # A 32-bit program's folder and registry view on 64-bit Windows.
+  folder[win32]="Program Files (x86)/Quorvane"
+  folder[win64]="Program Files/Quorvane"
+  view[win32]=32
+  view[win64]=64
+}
+
+windows_compare() {
+  local platform file
+  for platform in win32 win64; do
+    for file in "${program[$platform]}" "${installer[$platform]}"; do
+      check "$file is the same in build/second/" same_bytes "$file" "build/second/${file#build/}"
+    done
+  done
+}
+
+# A path of the prefix's drive C:, as Linux sees it.
+on_drive_c() { echo "$WINEPREFIX/drive_c/$1"; }
+# A folder on drive C: as Windows writes it.
+windows_path() { echo "C:\\${1//\//\\}"; }
+# uninstall_entry <32|64>: the program's entry in the list of installed
+# programs of that registry view; empty when there is none.
+uninstall_entry() {
+  local entry  # reg says on standard output too that a key is missing
+  entry=$(wine reg query "$windows_key\\$application_id" "/reg:$1" </dev/null 2>/dev/null) || return 0
+  tr -d '\r' <<<"$entry"
+}
+
+# install_one <platform>: runs that installer silently, and checks that its
+# program alone is installed, with its entry and the shortcut.
+install_one() {
+  local platform=$1 other=win32
+  [ "$platform" = win64 ] || other=win64
+  check "the $platform installer runs silently and ends with status 0" wine "${installer[$platform]}" /S
+  local installed_program
+  installed_program=$(on_drive_c "${folder[$platform]}/Quorvane.exe")
+  check "$platform: Quorvane.exe is in ${folder[$platform]}" test -f "$installed_program"
+  check "$platform: it is the program that was built" cmp -s "$installed_program" "${program[$platform]}"
+  check "$platform: the uninstaller is beside it" test -f "$(dirname "$installed_program")/Uninstall.exe"
+  check "$platform: the Start menu has its shortcut" test -f "$(on_drive_c "$shortcut_path")"
+  check "$platform: the $other copy's folder is gone" test ! -e "$(on_drive_c "${folder[$other]}")"
+  check "$platform: the $other copy's entry is gone" test -z "$(uninstall_entry "${view[$other]}")"
+  local entry value place
+  entry=$(uninstall_entry "${view[$platform]}")
+  place=$(windows_path "${folder[$platform]}")
+  echo "$entry" | sed 's/^/         /'
+  for value in "DisplayName    REG_SZ    Quorvane" "DisplayVersion    REG_SZ    $version" \
+    "Publisher    REG_SZ    The Quorvane developers" "DisplayIcon    REG_SZ    \"$place\\Quorvane.exe\",0" \
+    "UninstallString    REG_SZ    \"$place\\Uninstall.exe\""; do
+    check "$platform: the list of installed programs has ${value%%    *}" grep -qF -- "$value" <<<"$entry"
+  done
+  start_installed "$platform" "$installed_program"
+}
+
+# start_installed <platform> <program>: starts the installed program to its
+# window and ends it with a click on Exit, as a person would.
+start_installed() {
+  wine "$2" </dev/null >"$scratch/windows-program.log" 2>&1 &
+  local started=$! window
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || true
+  check "$1: the installed Quorvane.exe opens its window" test -n "$window"
+  if [ -n "$window" ]; then
+    # Exit's place in the client area, which is the X window without a
+    # window manager.
+    xdotool mousemove --window "$window" 269 164 click 1
+    local status=0
+    timeout 30 tail --pid="$started" -f /dev/null || true
+    wait "$started" || status=$?
+    check "$1: Exit ends it with status 0" test "$status" -eq 0
+  fi
+  kill "$started" 2>/dev/null || true
+}
+
+windows_install() {
+  ensure_packages xdotool
+  start_display
+  new_wine_prefix installers
+  install_one win32
+  install_one win64
+  install_one win32
+}
+
+windows_uninstall() {
+  local uninstaller
+  uninstaller=$(on_drive_c "${folder[win32]}/Uninstall.exe")
+  check "the uninstaller runs silently" wine "$uninstaller" /S
+  # It goes on from a copy of itself, so that it can remove its own file:
+  # what it removes is looked for until it is gone, or a minute has passed.
+  local waited
+  for waited in $(seq 600); do
+    [ -e "$(dirname "$uninstaller")" ] || [ -n "$(uninstall_entry 32)" ] || break
+    sleep 0.1
+  done
+  check "Quorvane's folder is gone" test ! -e "$(dirname "$uninstaller")"
+  check "the shortcut is gone" test ! -e "$(on_drive_c "$shortcut_path")"
+  check "the list of installed programs no longer has it" test -z "$(uninstall_entry 32)$(uninstall_entry 64)"
+  # The server writes the registry to its files when it ends.
+  wineserver --kill
+  local left
+  left=$(find "$WINEPREFIX/drive_c" -iname '*quorvane*'; grep -il quorvane "$WINEPREFIX"/*.reg || true)
+  [ -z "$left" ] || sed 's/^/         left: /' <<<"$left"
+  check "nothing named after Quorvane is left in the prefix's files or registry" test -z "$left"
+}
+
+windows_refuse() {
+  new_wine_prefix windows-32-bit win32
+  local status=0
+  wine "${installer[win64]}" /S || status=$?
+  check "the win64 installer ends with status 3 on 32-bit Windows" test "$status" -eq 3
+  check "it installed nothing" test ! -e "$(on_drive_c "Program Files/Quorvane")"
+  check "it made no entry" test -z "$(uninstall_entry 32)"
+  # Asked with its pages, it says why in a message box, and ends when that
+  # is closed.
+  wine "${installer[win64]}" </dev/null >/dev/null 2>&1 &
+  local started=$! box
+  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane Setup$' | head -n 1) || true
+  check "it shows its message in a box titled \"Quorvane Setup\"" test -n "$box"
+  [ -z "$box" ] || xdotool key Return
+  status=0
+  timeout 30 tail --pid="$started" -f /dev/null || true
+  wait "$started" || status=$?
+  check "closing the box ends it with status 3" test "$status" -eq 3
+  wineserver --kill
+}
+
