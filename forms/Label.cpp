@@ -27,12 +27,12 @@ void TLabel::SetCaption(std::string caption) {
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
-  RequireNoPeer("AutoSize");
+  RequireNoPeer(__func__);
   FAutoSize = autoSize;
 }
 
 void TLabel::SetHeading(bool heading) {
-  RequireNoPeer("Heading");
+  RequireNoPeer(__func__);
   FHeading = heading;
 }
 

@@ -15,6 +15,8 @@ namespace Quorvane {
 class TMemo;
 class TMemoPeer;
 
+enum class TScrollStyle { None, Horizontal, Vertical, Both };
+
 // The lines of a memo. They are kept here, and the native control is handed
 // each new run of them as one text.
 class TMemoLines {
@@ -70,10 +72,12 @@ class TMemo : public TControl {
   // Read-only still lets a person select with mouse and keys and copy.
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool readOnly);
-  // ssNone, ssHorizontal, ssVertical or ssBoth: the scroll bars shown, always.
-  bool HorizontalScrollBar() const { return FHorizontalScrollBar; }
-  bool VerticalScrollBar() const { return FVerticalScrollBar; }
-  void SetScrollBars(TIdentifier scrollBars);
+  // The scroll bars shown, always.
+  bool HorizontalScrollBar() const {
+    return FScrollBars == TScrollStyle::Horizontal || FScrollBars == TScrollStyle::Both;
+  }
+  bool VerticalScrollBar() const { return FScrollBars == TScrollStyle::Vertical || FScrollBars == TScrollStyle::Both; }
+  void SetScrollBars(TScrollStyle scrollBars);
   bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool wordWrap);
 
@@ -89,8 +93,7 @@ class TMemo : public TControl {
 
   TMemoLines FLines;
   bool FReadOnly = false;
-  bool FHorizontalScrollBar = false;
-  bool FVerticalScrollBar = false;
+  TScrollStyle FScrollBars = TScrollStyle::None;
   bool FWordWrap = true;
 };
 

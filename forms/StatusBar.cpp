@@ -28,17 +28,17 @@ void TStatusBar::SetSimpleText(std::string text) {
 }
 
 void TStatusBar::SetSimplePanel(bool simplePanel) {
-  RequireNoPeer("SimplePanel");
+  RequireNoPeer(__func__);
   FSimplePanel = simplePanel;
 }
 
 void TStatusBar::SetSizeGrip(bool sizeGrip) {
-  RequireNoPeer("SizeGrip");
+  RequireNoPeer(__func__);
   FSizeGrip = sizeGrip;
 }
 
 void TStatusBar::SetUseSystemFont(bool useSystemFont) {
-  RequireNoPeer("UseSystemFont");
+  RequireNoPeer(__func__);
   FUseSystemFont = useSystemFont;
 }
 
