@@ -7,7 +7,6 @@
 #include "forms/Backend.h"
 #include "forms/Form.h"
 #include "forms/FormBuilder.h"
-#include "forms/StandardControls.h"
 
 namespace Quorvane {
 
@@ -24,7 +23,6 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize(const TProgramIdentity& identity, TOpenWindowSystem openWindowSystem) {
   if (RunningApplication != nullptr) throw std::logic_error("a process initialises one application");
-  RegisterStandardControls();
   FProgramName = identity.Name;
   FPeer = openWindowSystem(*this, identity);
   RunningApplication = this;

@@ -86,7 +86,10 @@ void TControl::SetAccessibleName(std::string name) {
   FAccessibleName = std::move(name);
 }
 
-void TControl::MakePeer(TFormPeer& window) { FPeer = NewPeer(window); }
+void TControl::MakePeer(TFormPeer& window) {
+  FPeer = NewPeer(window);
+  PeerMade();
+}
 
 // Moving a native control costs the window system a round of messages.
 void TControl::Place(const TRect& bounds) {

@@ -68,8 +68,15 @@ class TControl : public TWidgetComponent {
 
   // Moves or sizes the control, and its native control with it.
   void Place(const TRect& bounds);
-  // A new native control for this one on the form's window.
+  // A new native control for this one on the form's window, made from its
+  // properties at its place. The window lists its controls to assistive
+  // tools, and stacks them, in the order they are made. Each kind of
+  // control declares it, and each backend defines it in its own file of
+  // that kind (Backend.h).
   virtual std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) = 0;
+  // Once the native control is made: hands it what the control holds
+  // beyond its properties.
+  virtual void PeerMade() {}
   // Takes the size its text needs in its font on the window, where the
   // control sizes itself to it; also when its text takes another size than
   // it did.

@@ -1,7 +1,7 @@
 #include "forms/Label.h"
 
-#include "forms/Backend.h"
 #include "forms/Form.h"
+#include "platform/ClassRegistry.h"
 
 namespace Quorvane {
 
@@ -12,6 +12,8 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TLabel::SetAutoSize>("AutoSize"),
     Published<&TLabel::SetHeading>("Heading"),
 };
+
+const TClassRegistration Registration(TLabel::ClassInfo);
 
 }  // namespace
 
@@ -35,8 +37,6 @@ void TLabel::SetHeading(bool heading) {
   RequireNoPeer(__func__);
   FHeading = heading;
 }
-
-std::unique_ptr<TControlPeer> TLabel::NewPeer(TFormPeer& window) { return window.NewLabel(*this); }
 
 void TLabel::FitText() {
   if (!FAutoSize) return;

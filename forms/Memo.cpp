@@ -1,6 +1,6 @@
 #include "forms/Memo.h"
 
-#include "forms/Backend.h"
+#include "platform/ClassRegistry.h"
 
 namespace Quorvane {
 
@@ -18,6 +18,8 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TMemo::SetScrollBars, ScrollStyles>("ScrollBars"),
     Published<&TMemo::SetWordWrap>("WordWrap"),
 };
+
+const TClassRegistration Registration(TMemo::ClassInfo);
 
 }  // namespace
 
@@ -70,11 +72,6 @@ void TMemo::SetWordWrap(bool wordWrap) {
   FWordWrap = wordWrap;
 }
 
-// Lines added before the native control was made go to it at once.
-std::unique_ptr<TControlPeer> TMemo::NewPeer(TFormPeer& window) {
-  std::unique_ptr<TMemoPeer> peer = window.NewMemo(*this);
-  FLines.ShowNewOn(*peer);
-  return peer;
-}
+void TMemo::PeerMade() { FLines.ShowNewOn(*MemoPeer()); }
 
 }  // namespace Quorvane

@@ -8,12 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/Backend.h"
 #include "forms/Control.h"
 
 namespace Quorvane {
 
 class TMemo;
-class TMemoPeer;
+
+class TMemoPeer : public TControlPeer {
+ public:
+  // Appends the text after what the memo shows, "\n" ending a line, and
+  // scrolls to its last line.
+  virtual void AppendText(std::string_view text) = 0;
+  virtual void Clear() = 0;
+};
 
 enum class TScrollStyle { None, Horizontal, Vertical, Both };
 
@@ -86,6 +94,8 @@ class TMemo : public TControl {
 
  protected:
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
+  // Lines added before the native control was made go to it at once.
+  void PeerMade() override;
 
  private:
   friend class TMemoLines;

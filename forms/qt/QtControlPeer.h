@@ -16,6 +16,9 @@
 
 namespace Quorvane {
 
+// The window of a form of this backend, on which its controls stand.
+inline QWidget& QtWindow(TFormPeer& window) { return dynamic_cast<TQtWidgetPeer&>(window).Widget(); }
+
 template <typename Interface, typename W>
 class TQtControlPeer : public Interface, public TQtWidgetPeer {
  public:

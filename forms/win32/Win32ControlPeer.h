@@ -19,6 +19,9 @@
 
 namespace Quorvane {
 
+// The window of a form of this backend, which hosts its controls.
+inline TWin32ControlHost& Win32Host(TFormPeer& window) { return dynamic_cast<TWin32ControlHost&>(window); }
+
 template <typename Interface>
 class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
  public:
