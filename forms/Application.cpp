@@ -16,6 +16,7 @@ TApplication* RunningApplication = nullptr;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
+// The forms before the window system (Backend.h).
 TApplication::~TApplication() {
   DestroyComponents();
   if (RunningApplication == this) RunningApplication = nullptr;

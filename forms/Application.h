@@ -38,7 +38,6 @@ class TApplication : public TComponent {
   using TOpenWindowSystem = std::unique_ptr<TApplicationPeer> (*)(TApplication&, const TProgramIdentity&);
 
   TApplication();
-  // The forms, and their windows, go before the window system they live on.
   ~TApplication() override;
 
   // Opens the window system for the program with the backend's

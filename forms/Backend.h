@@ -15,11 +15,12 @@
 // that defines the kind's NewPeer (Control.h): a backend without one fails
 // to link. forms/CMakeLists.txt lists the kinds.
 //
-// Ownership: the application owns its peer, which is the window system; a
-// form owns its peer, and the peer the native window; a control owns its
-// peer, and the peer the native widget on the form's window. A form's
-// controls go before its window, and a control that goes earlier takes its
-// widget along, so no native object outlives what it shows or reports to.
+// Ownership, the one rule of every backend: the application owns its peer,
+// which is the window system; a form owns its peer, and the peer the native
+// window; a control owns its peer, and the peer the native widget on the
+// form's window. The forms go before the window system, a form's controls
+// before its window, and a control that goes earlier takes its widget
+// along, so no native object outlives what it shows or reports to.
 // Texts are 8-bit, as everywhere in the system.
 #pragma once
 

@@ -37,7 +37,6 @@ const TClassInfo TControl::ClassInfo{"TControl", &TWidgetComponent::ClassInfo, n
 
 TControl::TControl(TComponent* owner) : TWidgetComponent(owner, FormOf(owner).Font()), FForm(FormOf(owner)) {}
 
-// The native control goes with the peer.
 TControl::~TControl() = default;
 
 TForm& TControl::FormOf(TComponent* owner) {

@@ -2,8 +2,7 @@
 // size in pixels of the client area, how it follows a resize of that area
 // (anchors, or docking to the bottom), its place in the tab order and its
 // name for assistive tools. It keeps them all; its native control (its
-// peer, Backend.h) is made from them once the form's layout is loaded, and
-// goes with the control.
+// peer, Backend.h) is made from them once the form's layout is loaded.
 #pragma once
 
 #include <cstdint>

@@ -46,6 +46,7 @@ const TClassInfo TForm::ClassInfo{"TForm", &TWidgetComponent::ClassInfo, &Create
 
 TForm::TForm(TComponent* owner) : TWidgetComponent(owner, TFont{}) {}
 
+// The controls before the window (Backend.h).
 TForm::~TForm() { DestroyComponents(); }
 
 template <typename Action>

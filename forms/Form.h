@@ -37,7 +37,6 @@ class TForm : public TWidgetComponent, private TFormEvents {
   };
 
   explicit TForm(TComponent* owner);
-  // Its controls go first, their native controls with them, then its window.
   ~TForm() override;
 
   // Changes while the program runs.

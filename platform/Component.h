@@ -105,9 +105,7 @@ class TComponent {
 
   TComponent* Owner() const { return FOwner; }
   const std::string& Name() const { return FName; }
-  // A component shown on screen also gives its name to what shows it, so
-  // that tools find it by the name the layout gives.
-  virtual void SetName(std::string name) { FName = std::move(name); }
+  void SetName(std::string name) { FName = std::move(name); }
 
   // The description of the component's own class: each class that has a
   // ClassInfo of its own returns it.

@@ -1,8 +1,7 @@
 // What every native control of the Win32 backend does alike: its child
 // window on the form's window, made at once with its control's name, place,
-// style and font, scaled to the window's DPI, and destroyed with its
-// control. The form's window would take the child along if it went first;
-// it never does, since a form's controls go before its window.
+// style and font, scaled to the window's DPI, and destroyed with the peer
+// (Backend.h says who owns what).
 #pragma once
 
 #include <windows.h>
