@@ -41,9 +41,9 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   // Opens the window system for the program with the backend's
-  // OpenWindowSystem (Backend.h). With no
-  // display it says so in one line, naming the program's start command,
-  // and ends the process. A process has one initialised application.
+  // OpenWindowSystem (Backend.h). With no display it says so in one line,
+  // naming the program's start command, and ends the process. A process has
+  // one initialised application.
   void Initialize(const TProgramIdentity& identity, TOpenWindowSystem openWindowSystem);
 
   // The name the desktop shows for the running program.

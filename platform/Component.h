@@ -164,7 +164,6 @@ struct ChoiceSetTraits {
 template <typename E>
 struct ChoiceSetTraits<TChoiceSet<E>> {
   static constexpr bool IsSet = true;
-  using Value = E;
 };
 
 // The names of a table of choices, in its order.
@@ -183,6 +182,15 @@ constexpr auto ChoiceValue(std::string_view name) {
     if (choice.Name == name) return choice.Value;
   }
   throw std::invalid_argument(std::string(name) + " is none of the property's choices");
+}
+
+// Whether a TChoiceSet can hold every value of the table.
+template <const auto& Table>
+constexpr bool FitsInASet() {
+  for (const auto& choice : Table) {
+    if (static_cast<unsigned>(choice.Value) >= 64) return false;
+  }
+  return true;
 }
 
 template <typename Field>
@@ -219,6 +227,7 @@ constexpr TPropertyInfo Published(std::string_view name) {
   constexpr bool IsSet = ComponentDetail::ChoiceSetTraits<Setting>::IsSet;
   if constexpr (IsSet) {
     static_assert(std::is_same_v<Setting, TChoiceSet<Choice>>, "the setter takes a set of the table's values");
+    static_assert(ComponentDetail::FitsInASet<Table>(), "a set holds values from 0 to 63");
     return TPropertyInfo{name, TPropertyType::IdentifierSet,
                          [](TComponent& component, const TPropertyValue& value) {
                            Setting set;
@@ -231,8 +240,8 @@ constexpr TPropertyInfo Published(std::string_view name) {
     static_assert(std::is_same_v<Setting, Choice>, "the setter takes one of the table's values");
     return TPropertyInfo{name, TPropertyType::Identifier,
                          [](TComponent& component, const TPropertyValue& value) {
-                           (static_cast<Class&>(component).*
-                            Setter)(ComponentDetail::ChoiceValue<Table>(std::get<TIdentifier>(value).Name));
+                           const Choice chosen = ComponentDetail::ChoiceValue<Table>(std::get<TIdentifier>(value).Name);
+                           (static_cast<Class&>(component).*Setter)(chosen);
                          },
                          ComponentDetail::ChoiceNames<Table>};
   }
