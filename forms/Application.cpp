@@ -7,7 +7,6 @@
 #include "forms/Backend.h"
 #include "forms/Form.h"
 #include "forms/FormBuilder.h"
-#include "forms/StandardControls.h"
 
 namespace Quorvane {
 
@@ -17,6 +16,7 @@ TApplication* RunningApplication = nullptr;
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
+// The forms before the window system (Backend.h).
 TApplication::~TApplication() {
   DestroyComponents();
   if (RunningApplication == this) RunningApplication = nullptr;
@@ -24,7 +24,6 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize(const TProgramIdentity& identity, TOpenWindowSystem openWindowSystem) {
   if (RunningApplication != nullptr) throw std::logic_error("a process initialises one application");
-  RegisterStandardControls();
   FProgramName = identity.Name;
   FPeer = openWindowSystem(*this, identity);
   RunningApplication = this;

@@ -38,13 +38,12 @@ class TApplication : public TComponent {
   using TOpenWindowSystem = std::unique_ptr<TApplicationPeer> (*)(TApplication&, const TProgramIdentity&);
 
   TApplication();
-  // The forms, and their windows, go before the window system they live on.
   ~TApplication() override;
 
-  // Registers the standard controls and opens the window system for the
-  // program with the backend's OpenWindowSystem (Backend.h). With no
-  // display it says so in one line, naming the program's start command,
-  // and ends the process. A process has one initialised application.
+  // Opens the window system for the program with the backend's
+  // OpenWindowSystem (Backend.h). With no display it says so in one line,
+  // naming the program's start command, and ends the process. A process has
+  // one initialised application.
   void Initialize(const TProgramIdentity& identity, TOpenWindowSystem openWindowSystem);
 
   // The name the desktop shows for the running program.

@@ -10,11 +10,17 @@
 // Widgets, forms/win32/ on the Win32 API, or forms/headless/, which shows
 // nothing and keeps a record of what it was told.
 //
-// Ownership: the application owns its peer, which is the window system; a
-// form owns its peer, and the peer the native window; a control owns its
-// peer, and the peer the native widget on the form's window. A form's
-// controls go before its window, and a control that goes earlier takes its
-// widget along, so no native object outlives what it shows or reports to.
+// Each kind of control is one file pair here, Label.{h,cpp} say, with the
+// interface of its peer, and one file in each backend, QtLabel.cpp say,
+// that defines the kind's NewPeer (Control.h): a backend without one fails
+// to link. forms/CMakeLists.txt lists the kinds.
+//
+// Ownership, the one rule of every backend: the application owns its peer,
+// which is the window system; a form owns its peer, and the peer the native
+// window; a control owns its peer, and the peer the native widget on the
+// form's window. The forms go before the window system, a form's controls
+// before its window, and a control that goes earlier takes its widget
+// along, so no native object outlives what it shows or reports to.
 // Texts are 8-bit, as everywhere in the system.
 #pragma once
 
@@ -28,11 +34,7 @@
 namespace Quorvane {
 
 class TApplication;
-class TButton;
 class TForm;
-class TLabel;
-class TMemo;
-class TStatusBar;
 struct TIconImage;
 struct TProgramIdentity;
 
@@ -42,30 +44,6 @@ class TControlPeer {
 
   // A new place or size: a label's new text, or the client area resized.
   virtual void SetBounds(const TRect& bounds) = 0;
-};
-
-class TLabelPeer : public TControlPeer {
- public:
-  virtual void SetCaption(std::string_view caption) = 0;
-};
-
-class TButtonPeer : public TControlPeer {
- public:
-  // The letter after "&" is the access key, shown underlined.
-  virtual void SetCaption(std::string_view caption) = 0;
-};
-
-class TMemoPeer : public TControlPeer {
- public:
-  // Appends the text after what the memo shows, "\n" ending a line, and
-  // scrolls to its last line.
-  virtual void AppendText(std::string_view text) = 0;
-  virtual void Clear() = 0;
-};
-
-class TStatusBarPeer : public TControlPeer {
- public:
-  virtual void SetSimpleText(std::string_view text) = 0;
 };
 
 // What a form's native window reports to its form.
@@ -109,16 +87,8 @@ class TFormPeer {
   // controls need more room than its layout gives them.
   virtual void SetClientSize(TSize client) = 0;
 
-  // New native controls on this window, each made from its control's
-  // properties at its place. The window lists them to assistive tools, and
-  // stacks them, in the order they are made.
-  virtual std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) = 0;
-  // A click, by mouse or key, calls button.Click().
-  virtual std::unique_ptr<TButtonPeer> NewButton(TButton& button) = 0;
-  virtual std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) = 0;
-  virtual std::unique_ptr<TStatusBarPeer> NewStatusBar(const TStatusBar& statusBar) = 0;
-  // Once its controls are made: the ones Tab visits, in order; the first
-  // takes the focus.
+  // Once its controls are made (Control.h): the ones Tab visits, in order;
+  // the first takes the focus.
   virtual void SetTabOrder(std::span<TControlPeer* const> order) = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "forms/Button.h"
 
-#include "forms/Backend.h"
+#include "platform/ClassRegistry.h"
 
 namespace Quorvane {
 
@@ -10,6 +10,8 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TButton::SetCaption>("Caption"),
     Published<&TButton::SetOnClick>("OnClick"),
 };
+
+const TClassRegistration Registration(TButton::ClassInfo);
 
 }  // namespace
 
@@ -23,7 +25,5 @@ void TButton::SetCaption(std::string caption) {
 }
 
 void TButton::Click() { FOnClick(this); }
-
-std::unique_ptr<TControlPeer> TButton::NewPeer(TFormPeer& window) { return window.NewButton(*this); }
 
 }  // namespace Quorvane

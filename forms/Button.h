@@ -4,10 +4,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "forms/Backend.h"
 #include "forms/Control.h"
 
 namespace Quorvane {
+
+// Made with its button, whose Click() it calls on a click by mouse or key.
+class TButtonPeer : public TControlPeer {
+ public:
+  // The letter after "&" is the access key, shown underlined.
+  virtual void SetCaption(std::string_view caption) = 0;
+};
 
 class TButton : public TControl {
  public:

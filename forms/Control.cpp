@@ -1,6 +1,5 @@
 #include "forms/Control.h"
 
-#include <array>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -13,16 +12,21 @@ namespace Quorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> AnchorNames = {"akLeft", "akTop", "akRight", "akBottom"};
-constexpr std::array<std::string_view, 2> AlignNames = {"alNone", "alBottom"};
+constexpr TChoice<TAnchorKind> AnchorKinds[] = {
+    {"akLeft", TAnchorKind::Left},
+    {"akTop", TAnchorKind::Top},
+    {"akRight", TAnchorKind::Right},
+    {"akBottom", TAnchorKind::Bottom},
+};
+constexpr TChoice<TAlign> Aligns[] = {{"alNone", TAlign::None}, {"alBottom", TAlign::Bottom}};
 
 constexpr TPropertyInfo Properties[] = {
     Published<&TControl::SetLeft>("Left"),
     Published<&TControl::SetTop>("Top"),
     Published<&TControl::SetWidth>("Width"),
     Published<&TControl::SetHeight>("Height"),
-    Published<&TControl::SetAnchors>("Anchors", AnchorNames),
-    Published<&TControl::SetAlign>("Align", AlignNames),
+    Published<&TControl::SetAnchors, AnchorKinds>("Anchors"),
+    Published<&TControl::SetAlign, Aligns>("Align"),
     Published<&TControl::SetTabOrder>("TabOrder"),
     Published<&TControl::SetAccessibleName>("AccessibleName"),
 };
@@ -33,7 +37,6 @@ const TClassInfo TControl::ClassInfo{"TControl", &TWidgetComponent::ClassInfo, n
 
 TControl::TControl(TComponent* owner) : TWidgetComponent(owner, FormOf(owner).Font()), FForm(FormOf(owner)) {}
 
-// The native control goes with the peer.
 TControl::~TControl() = default;
 
 TForm& TControl::FormOf(TComponent* owner) {
@@ -42,50 +45,50 @@ TForm& TControl::FormOf(TComponent* owner) {
   return static_cast<TForm&>(*owner);
 }
 
-void TControl::SetStoredBounds(const TRect& bounds, const char* property) {
-  RequireNoPeer(property);
+void TControl::SetStoredBounds(const TRect& bounds, std::string_view setter) {
+  RequireNoPeer(setter);
   FBounds = bounds;
 }
 
 void TControl::SetLeft(int64_t left) {
-  SetStoredBounds({Pixels(left), FBounds.Top, FBounds.Width, FBounds.Height}, "Left");
+  SetStoredBounds({Pixels(left), FBounds.Top, FBounds.Width, FBounds.Height}, __func__);
 }
 void TControl::SetTop(int64_t top) {
-  SetStoredBounds({FBounds.Left, Pixels(top), FBounds.Width, FBounds.Height}, "Top");
+  SetStoredBounds({FBounds.Left, Pixels(top), FBounds.Width, FBounds.Height}, __func__);
 }
 void TControl::SetWidth(int64_t width) {
-  SetStoredBounds({FBounds.Left, FBounds.Top, Pixels(width), FBounds.Height}, "Width");
+  SetStoredBounds({FBounds.Left, FBounds.Top, Pixels(width), FBounds.Height}, __func__);
 }
 void TControl::SetHeight(int64_t height) {
-  SetStoredBounds({FBounds.Left, FBounds.Top, FBounds.Width, Pixels(height)}, "Height");
+  SetStoredBounds({FBounds.Left, FBounds.Top, FBounds.Width, Pixels(height)}, __func__);
 }
 
-void TControl::SetAnchors(TIdentifierSet anchors) {
-  RequireNoPeer("Anchors");
-  FAnchorLeft = anchors.Contains("akLeft");
-  FAnchorTop = anchors.Contains("akTop");
-  FAnchorRight = anchors.Contains("akRight");
-  FAnchorBottom = anchors.Contains("akBottom");
+void TControl::SetAnchors(TAnchors anchors) {
+  RequireNoPeer(__func__);
+  FAnchors = anchors;
 }
 
-void TControl::SetAlign(TIdentifier align) {
-  RequireNoPeer("Align");
-  FAlignBottom = align.Name == "alBottom";
+void TControl::SetAlign(TAlign align) {
+  RequireNoPeer(__func__);
+  FAlign = align;
 }
 
 void TControl::SetTabOrder(int64_t order) {
-  RequireNoPeer("TabOrder");
+  RequireNoPeer(__func__);
   if (order < 0 || order > std::numeric_limits<int>::max())
     throw TLayoutValueError("a tab order counts from 0 and stays below 2^31");
   FTabOrder = static_cast<int>(order);
 }
 
 void TControl::SetAccessibleName(std::string name) {
-  RequireNoPeer("AccessibleName");
+  RequireNoPeer(__func__);
   FAccessibleName = std::move(name);
 }
 
-void TControl::MakePeer(TFormPeer& window) { FPeer = NewPeer(window); }
+void TControl::MakePeer(TFormPeer& window) {
+  FPeer = NewPeer(window);
+  PeerMade();
+}
 
 // Moving a native control costs the window system a round of messages.
 void TControl::Place(const TRect& bounds) {
@@ -102,14 +105,18 @@ void TControl::Anchor(TSize client) {
 
 void TControl::ParentResized(TSize client) {
   TRect place = FBounds;
-  if (FAlignBottom) {
+  if (DockedToTheBottom()) {
     place = {0, client.Height - place.Height, client.Width, place.Height};
   } else {
     // A side anchored to neither edge keeps its place, as one anchored to the near edge does.
-    if (FAnchorRight && FAnchorLeft) place.Width = client.Width - FRightDistance - place.Left;
-    if (FAnchorRight && !FAnchorLeft) place.Left = client.Width - FRightDistance - place.Width;
-    if (FAnchorBottom && FAnchorTop) place.Height = client.Height - FBottomDistance - place.Top;
-    if (FAnchorBottom && !FAnchorTop) place.Top = client.Height - FBottomDistance - place.Height;
+    const bool left = FAnchors.Contains(TAnchorKind::Left);
+    const bool top = FAnchors.Contains(TAnchorKind::Top);
+    const bool right = FAnchors.Contains(TAnchorKind::Right);
+    const bool bottom = FAnchors.Contains(TAnchorKind::Bottom);
+    if (right && left) place.Width = client.Width - FRightDistance - place.Left;
+    if (right && !left) place.Left = client.Width - FRightDistance - place.Width;
+    if (bottom && top) place.Height = client.Height - FBottomDistance - place.Top;
+    if (bottom && !top) place.Top = client.Height - FBottomDistance - place.Height;
   }
   Place(place);
 }

@@ -2,13 +2,13 @@
 // size in pixels of the client area, how it follows a resize of that area
 // (anchors, or docking to the bottom), its place in the tab order and its
 // name for assistive tools. It keeps them all; its native control (its
-// peer, Backend.h) is made from them once the form's layout is loaded, and
-// goes with the control.
+// peer, Backend.h) is made from them once the form's layout is loaded.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/Geometry.h"
 #include "forms/WidgetComponent.h"
@@ -19,6 +19,12 @@ class TControlPeer;
 class TForm;
 class TFormPeer;
 
+// The edges of the client area whose distances a control keeps.
+enum class TAnchorKind { Left, Top, Right, Bottom };
+using TAnchors = TChoiceSet<TAnchorKind>;
+// Docked to the bottom edge, spanning the client width; or placed by its anchors.
+enum class TAlign { None, Bottom };
+
 class TControl : public TWidgetComponent {
  public:
   ~TControl() override;
@@ -28,13 +34,10 @@ class TControl : public TWidgetComponent {
   void SetTop(int64_t top);
   void SetWidth(int64_t width);
   void SetHeight(int64_t height);
-  // The edges of the client area whose distances the control keeps: any of
-  // akLeft, akTop, akRight, akBottom ([akLeft, akTop] unless set). Anchored
-  // to both edges of a side it stretches, to the far edge alone it moves.
-  void SetAnchors(TIdentifierSet anchors);
-  // alBottom: docked to the bottom edge, spanning the client width; alNone:
-  // placed by its anchors.
-  void SetAlign(TIdentifier align);
+  // [Left, Top] unless set. Anchored to both edges of a side it stretches,
+  // to the far edge alone it moves.
+  void SetAnchors(TAnchors anchors);
+  void SetAlign(TAlign align);
   // Its place among the form's controls that Tab visits, from 0; -1, the
   // default, for a control Tab passes over.
   int TabOrder() const { return FTabOrder; }
@@ -64,13 +67,20 @@ class TControl : public TWidgetComponent {
 
   // Moves or sizes the control, and its native control with it.
   void Place(const TRect& bounds);
-  // A new native control for this one on the form's window.
+  // A new native control for this one on the form's window, made from its
+  // properties at its place. The window lists its controls to assistive
+  // tools, and stacks them, in the order they are made. Each kind of
+  // control declares it, and each backend defines it in its own file of
+  // that kind (Backend.h).
   virtual std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) = 0;
+  // Once the native control is made: hands it what the control holds
+  // beyond its properties.
+  virtual void PeerMade() {}
   // Takes the size its text needs in its font on the window, where the
   // control sizes itself to it; also when its text takes another size than
   // it did.
   virtual void FitText() {}
-  bool DockedToTheBottom() const { return FAlignBottom; }
+  bool DockedToTheBottom() const { return FAlign == TAlign::Bottom; }
 
  private:
   friend class TForm;
@@ -82,16 +92,13 @@ class TControl : public TWidgetComponent {
   void MakePeer(TFormPeer& window);
   // Follows the form's client area to its new size.
   void ParentResized(TSize client);
-  void SetStoredBounds(const TRect& bounds, const char* property);
+  void SetStoredBounds(const TRect& bounds, std::string_view setter);
 
   TForm& FForm;
   std::unique_ptr<TControlPeer> FPeer;
   TRect FBounds;
-  bool FAnchorLeft = true;
-  bool FAnchorTop = true;
-  bool FAnchorRight = false;
-  bool FAnchorBottom = false;
-  bool FAlignBottom = false;
+  TAnchors FAnchors{TAnchorKind::Left, TAnchorKind::Top};
+  TAlign FAlign = TAlign::None;
   int FTabOrder = -1;
   std::string FAccessibleName;
   int FRightDistance = 0;   // from the control's right edge to the client area's, when loaded

@@ -16,8 +16,12 @@ namespace Quorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 1> BorderStyles = {"bsSizeable"};
-constexpr std::array<std::string_view, 3> BorderIconNames = {"biSystemMenu", "biMinimize", "biMaximize"};
+constexpr TChoice<TBorderStyle> BorderStyles[] = {{"bsSizeable", TBorderStyle::Sizeable}};
+constexpr TChoice<TBorderIcon> BorderIconNames[] = {
+    {"biSystemMenu", TBorderIcon::SystemMenu},
+    {"biMinimize", TBorderIcon::Minimize},
+    {"biMaximize", TBorderIcon::Maximize},
+};
 
 constexpr TPropertyInfo Properties[] = {
     Published<&TForm::SetCaption>("Caption"),
@@ -27,9 +31,9 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TForm::SetHeight>("Height"),
     Published<&TForm::SetMinWidth>("MinWidth"),
     Published<&TForm::SetMaxWidth>("MaxWidth"),
-    Published<&TForm::SetBorderStyle>("BorderStyle", BorderStyles),
-    Published<&TForm::SetBorderIcons>("BorderIcons", BorderIconNames),
-    Published<&TForm::SetColor>("Color", SystemColourNames),
+    Published<&TForm::SetBorderStyle, BorderStyles>("BorderStyle"),
+    Published<&TForm::SetBorderIcons, BorderIconNames>("BorderIcons"),
+    Published<&TForm::SetColor, SystemColours>("Color"),
     Published<&TForm::SetOnCreate>("OnCreate"),
 };
 
@@ -42,6 +46,7 @@ const TClassInfo TForm::ClassInfo{"TForm", &TWidgetComponent::ClassInfo, &Create
 
 TForm::TForm(TComponent* owner) : TWidgetComponent(owner, TFont{}) {}
 
+// The controls before the window (Backend.h).
 TForm::~TForm() { DestroyComponents(); }
 
 template <typename Action>
@@ -62,12 +67,12 @@ void TForm::SetCaption(std::string caption) {
 }
 
 void TForm::SetLeft(int64_t left) {
-  RequireNoPeer("Left");
+  RequireNoPeer(__func__);
   FLeft = Pixels(left);
 }
 
 void TForm::SetTop(int64_t top) {
-  RequireNoPeer("Top");
+  RequireNoPeer(__func__);
   FTop = Pixels(top);
 }
 
@@ -75,38 +80,37 @@ int TForm::Width() const { return WindowFrame::OuterWidth(FClientSize.Width); }
 int TForm::Height() const { return WindowFrame::OuterHeight(FClientSize.Height); }
 
 void TForm::SetWidth(int64_t width) {
-  RequireNoPeer("Width");
+  RequireNoPeer(__func__);
   FClientSize.Width = WindowFrame::ClientWidth(Pixels(width));
 }
 
 void TForm::SetHeight(int64_t height) {
-  RequireNoPeer("Height");
+  RequireNoPeer(__func__);
   FClientSize.Height = WindowFrame::ClientHeight(Pixels(height));
 }
 
 void TForm::SetMinWidth(int64_t width) {
-  RequireNoPeer("MinWidth");
+  RequireNoPeer(__func__);
   FMinClientWidth = ClientWidthLimit(Pixels(width));
 }
 
 void TForm::SetMaxWidth(int64_t width) {
-  RequireNoPeer("MaxWidth");
+  RequireNoPeer(__func__);
   FMaxClientWidth = ClientWidthLimit(Pixels(width));
 }
 
-// The frame of every window of the form layer is sizeable; bsSizeable asks for nothing more.
-void TForm::SetBorderStyle(TIdentifier) { RequireNoPeer("BorderStyle"); }
+// The frame of every window of the form layer is sizeable, the one choice: it asks for nothing more.
+void TForm::SetBorderStyle(TBorderStyle) { RequireNoPeer(__func__); }
 
-void TForm::SetBorderIcons(TIdentifierSet icons) {
-  RequireNoPeer("BorderIcons");
-  FBorderIcons = {icons.Contains("biSystemMenu"), icons.Contains("biMinimize"), icons.Contains("biMaximize")};
+void TForm::SetBorderIcons(TChoiceSet<TBorderIcon> icons) {
+  RequireNoPeer(__func__);
+  FBorderIcons = {icons.Contains(TBorderIcon::SystemMenu), icons.Contains(TBorderIcon::Minimize),
+                  icons.Contains(TBorderIcon::Maximize)};
 }
 
-void TForm::SetColor(TIdentifier colour) {
-  RequireNoPeer("Color");
-  const std::optional<TSystemColour> named = SystemColourNamed(colour.Name);
-  if (!named) throw TLayoutValueError(Quoted(colour.Name) + " is not a system colour");
-  FColour = *named;
+void TForm::SetColor(TSystemColour colour) {
+  RequireNoPeer(__func__);
+  FColour = colour;
 }
 
 void TForm::Show() { Peer().Show(); }

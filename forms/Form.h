@@ -22,6 +22,11 @@ namespace Quorvane {
 
 class TControl;
 
+// The frame of every window of the form layer resizes it within its limits.
+enum class TBorderStyle { Sizeable };
+// SystemMenu comes with the close box.
+enum class TBorderIcon { SystemMenu, Minimize, Maximize };
+
 class TForm : public TWidgetComponent, private TFormEvents {
  public:
   // The window's boxes on its caption bar.
@@ -32,7 +37,6 @@ class TForm : public TWidgetComponent, private TFormEvents {
   };
 
   explicit TForm(TComponent* owner);
-  // Its controls go first, their native controls with them, then its window.
   ~TForm() override;
 
   // Changes while the program runs.
@@ -56,13 +60,11 @@ class TForm : public TWidgetComponent, private TFormEvents {
   int MaxClientWidth() const { return FMaxClientWidth; }
   void SetMinWidth(int64_t width);
   void SetMaxWidth(int64_t width);
-  // bsSizeable: a frame that resizes the window within its limits.
-  void SetBorderStyle(TIdentifier style);
-  // Any of biSystemMenu (with the close box), biMinimize, biMaximize.
+  void SetBorderStyle(TBorderStyle style);
   const TBorderIcons& BorderIcons() const { return FBorderIcons; }
-  void SetBorderIcons(TIdentifierSet icons);
+  void SetBorderIcons(TChoiceSet<TBorderIcon> icons);
   TSystemColour Color() const { return FColour; }
-  void SetColor(TIdentifier colour);
+  void SetColor(TSystemColour colour);
   void SetOnCreate(TNotifyEvent handler) { FOnCreate = handler; }
 
   void Show();

@@ -23,8 +23,7 @@ std::string ChoicesText(std::span<const std::string_view> choices) {
 }
 
 bool IsChoice(const TPropertyInfo& property, std::string_view name) {
-  return property.Choices.empty() ||
-         std::find(property.Choices.begin(), property.Choices.end(), name) != property.Choices.end();
+  return std::find(property.Choices.begin(), property.Choices.end(), name) != property.Choices.end();
 }
 
 // Applies the stored settings of one component, in stored order.

@@ -25,9 +25,10 @@ class TFormBuilder {
   //    it was created. Event settings name handler methods of the form's
   //    class.
   // 3. Every published field of the form now points at its component.
-  // 4. Each component, then the form, is told that the layout is loaded
-  //    (labels size themselves, anchors are recorded; the controls' native
-  //    controls are made, and the tab order is set).
+  // 4. Each component, then the form, is told that the layout is loaded;
+  //    the form then lets its controls take the sizes their texts need,
+  //    records their anchors, makes their native controls and sets the tab
+  //    order (Form.h).
   // 5. The form's OnCreate runs.
   // Anything the layout names that does not exist, a component without a
   // field, a value of the wrong type or outside a property's choices, throws

@@ -1,7 +1,7 @@
 #include "forms/Label.h"
 
-#include "forms/Backend.h"
 #include "forms/Form.h"
+#include "platform/ClassRegistry.h"
 
 namespace Quorvane {
 
@@ -12,6 +12,8 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TLabel::SetAutoSize>("AutoSize"),
     Published<&TLabel::SetHeading>("Heading"),
 };
+
+const TClassRegistration Registration(TLabel::ClassInfo);
 
 }  // namespace
 
@@ -27,16 +29,14 @@ void TLabel::SetCaption(std::string caption) {
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
-  RequireNoPeer("AutoSize");
+  RequireNoPeer(__func__);
   FAutoSize = autoSize;
 }
 
 void TLabel::SetHeading(bool heading) {
-  RequireNoPeer("Heading");
+  RequireNoPeer(__func__);
   FHeading = heading;
 }
-
-std::unique_ptr<TControlPeer> TLabel::NewPeer(TFormPeer& window) { return window.NewLabel(*this); }
 
 void TLabel::FitText() {
   if (!FAutoSize) return;

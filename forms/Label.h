@@ -4,10 +4,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "forms/Backend.h"
 #include "forms/Control.h"
 
 namespace Quorvane {
+
+class TLabelPeer : public TControlPeer {
+ public:
+  virtual void SetCaption(std::string_view caption) = 0;
+};
 
 class TLabel : public TControl {
  public:

@@ -1,20 +1,25 @@
 #include "forms/Memo.h"
 
-#include <array>
-
-#include "forms/Backend.h"
+#include "platform/ClassRegistry.h"
 
 namespace Quorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> ScrollBarChoices = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
+constexpr TChoice<TScrollStyle> ScrollStyles[] = {
+    {"ssNone", TScrollStyle::None},
+    {"ssHorizontal", TScrollStyle::Horizontal},
+    {"ssVertical", TScrollStyle::Vertical},
+    {"ssBoth", TScrollStyle::Both},
+};
 
 constexpr TPropertyInfo Properties[] = {
     Published<&TMemo::SetReadOnly>("ReadOnly"),
-    Published<&TMemo::SetScrollBars>("ScrollBars", ScrollBarChoices),
+    Published<&TMemo::SetScrollBars, ScrollStyles>("ScrollBars"),
     Published<&TMemo::SetWordWrap>("WordWrap"),
 };
+
+const TClassRegistration Registration(TMemo::ClassInfo);
 
 }  // namespace
 
@@ -53,26 +58,20 @@ TMemo::TMemo(TComponent* owner) : TControl(owner), FLines(*this) {}
 TMemoPeer* TMemo::MemoPeer() const { return static_cast<TMemoPeer*>(Peer()); }
 
 void TMemo::SetReadOnly(bool readOnly) {
-  RequireNoPeer("ReadOnly");
+  RequireNoPeer(__func__);
   FReadOnly = readOnly;
 }
 
-void TMemo::SetScrollBars(TIdentifier scrollBars) {
-  RequireNoPeer("ScrollBars");
-  FHorizontalScrollBar = scrollBars.Name == "ssHorizontal" || scrollBars.Name == "ssBoth";
-  FVerticalScrollBar = scrollBars.Name == "ssVertical" || scrollBars.Name == "ssBoth";
+void TMemo::SetScrollBars(TScrollStyle scrollBars) {
+  RequireNoPeer(__func__);
+  FScrollBars = scrollBars;
 }
 
 void TMemo::SetWordWrap(bool wordWrap) {
-  RequireNoPeer("WordWrap");
+  RequireNoPeer(__func__);
   FWordWrap = wordWrap;
 }
 
-// Lines added before the native control was made go to it at once.
-std::unique_ptr<TControlPeer> TMemo::NewPeer(TFormPeer& window) {
-  std::unique_ptr<TMemoPeer> peer = window.NewMemo(*this);
-  FLines.ShowNewOn(*peer);
-  return peer;
-}
+void TMemo::PeerMade() { FLines.ShowNewOn(*MemoPeer()); }
 
 }  // namespace Quorvane

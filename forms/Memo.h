@@ -8,12 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/Backend.h"
 #include "forms/Control.h"
 
 namespace Quorvane {
 
 class TMemo;
-class TMemoPeer;
+
+class TMemoPeer : public TControlPeer {
+ public:
+  // Appends the text after what the memo shows, "\n" ending a line, and
+  // scrolls to its last line.
+  virtual void AppendText(std::string_view text) = 0;
+  virtual void Clear() = 0;
+};
+
+enum class TScrollStyle { None, Horizontal, Vertical, Both };
 
 // The lines of a memo. They are kept here, and the native control is handed
 // each new run of them as one text.
@@ -70,10 +80,12 @@ class TMemo : public TControl {
   // Read-only still lets a person select with mouse and keys and copy.
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool readOnly);
-  // ssNone, ssHorizontal, ssVertical or ssBoth: the scroll bars shown, always.
-  bool HorizontalScrollBar() const { return FHorizontalScrollBar; }
-  bool VerticalScrollBar() const { return FVerticalScrollBar; }
-  void SetScrollBars(TIdentifier scrollBars);
+  // The scroll bars shown, always.
+  bool HorizontalScrollBar() const {
+    return FScrollBars == TScrollStyle::Horizontal || FScrollBars == TScrollStyle::Both;
+  }
+  bool VerticalScrollBar() const { return FScrollBars == TScrollStyle::Vertical || FScrollBars == TScrollStyle::Both; }
+  void SetScrollBars(TScrollStyle scrollBars);
   bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool wordWrap);
 
@@ -82,6 +94,8 @@ class TMemo : public TControl {
 
  protected:
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
+  // Lines added before the native control was made go to it at once.
+  void PeerMade() override;
 
  private:
   friend class TMemoLines;
@@ -89,8 +103,7 @@ class TMemo : public TControl {
 
   TMemoLines FLines;
   bool FReadOnly = false;
-  bool FHorizontalScrollBar = false;
-  bool FVerticalScrollBar = false;
+  TScrollStyle FScrollBars = TScrollStyle::None;
   bool FWordWrap = true;
 };
 

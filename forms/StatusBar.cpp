@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "forms/Backend.h"
 #include "forms/Form.h"
+#include "platform/ClassRegistry.h"
 
 namespace Quorvane {
 
@@ -15,6 +15,8 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TStatusBar::SetSizeGrip>("SizeGrip"),
     Published<&TStatusBar::SetUseSystemFont>("UseSystemFont"),
 };
+
+const TClassRegistration Registration(TStatusBar::ClassInfo);
 
 }  // namespace
 
@@ -28,17 +30,17 @@ void TStatusBar::SetSimpleText(std::string text) {
 }
 
 void TStatusBar::SetSimplePanel(bool simplePanel) {
-  RequireNoPeer("SimplePanel");
+  RequireNoPeer(__func__);
   FSimplePanel = simplePanel;
 }
 
 void TStatusBar::SetSizeGrip(bool sizeGrip) {
-  RequireNoPeer("SizeGrip");
+  RequireNoPeer(__func__);
   FSizeGrip = sizeGrip;
 }
 
 void TStatusBar::SetUseSystemFont(bool useSystemFont) {
-  RequireNoPeer("UseSystemFont");
+  RequireNoPeer(__func__);
   FUseSystemFont = useSystemFont;
 }
 
@@ -47,7 +49,5 @@ void TStatusBar::FitText() {
   const TRect& place = BoundsRect();
   Place({place.Left, place.Top, place.Width, std::max(place.Height, Form().Peer().StatusBarHeight())});
 }
-
-std::unique_ptr<TControlPeer> TStatusBar::NewPeer(TFormPeer& window) { return window.NewStatusBar(*this); }
 
 }  // namespace Quorvane

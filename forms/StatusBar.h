@@ -6,10 +6,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "forms/Backend.h"
 #include "forms/Control.h"
 
 namespace Quorvane {
+
+class TStatusBarPeer : public TControlPeer {
+ public:
+  virtual void SetSimpleText(std::string_view text) = 0;
+};
 
 class TStatusBar : public TControl {
  public:

@@ -3,17 +3,15 @@
 // follow the system's.
 #pragma once
 
-#include <array>
-#include <optional>
-#include <string_view>
+#include "platform/Choice.h"
 
 namespace Quorvane {
 
 enum class TSystemColour { BtnFace, WindowText };
 
-inline constexpr std::array<std::string_view, 2> SystemColourNames = {"clBtnFace", "clWindowText"};
-
-// The colour a stored name stands for; nullopt for a name outside SystemColourNames.
-std::optional<TSystemColour> SystemColourNamed(std::string_view name);
+inline constexpr TChoice<TSystemColour> SystemColours[] = {
+    {"clBtnFace", TSystemColour::BtnFace},
+    {"clWindowText", TSystemColour::WindowText},
+};
 
 }  // namespace Quorvane

@@ -1,6 +1,5 @@
 #include "forms/WidgetComponent.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "forms/LayoutError.h"
@@ -10,15 +9,20 @@ namespace Quorvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> FontStyles = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
-constexpr std::array<std::string_view, 1> Charsets = {"ANSI_CHARSET"};
+constexpr TChoice<TFontStyle> FontStyles[] = {
+    {"fsBold", TFontStyle::Bold},
+    {"fsItalic", TFontStyle::Italic},
+    {"fsUnderline", TFontStyle::Underline},
+    {"fsStrikeOut", TFontStyle::StrikeOut},
+};
+constexpr TChoice<TFontCharset> Charsets[] = {{"ANSI_CHARSET", TFontCharset::Ansi}};
 
 constexpr TPropertyInfo Properties[] = {
     Published<&TWidgetComponent::SetFontName>("FontName"),
     Published<&TWidgetComponent::SetFontHeight>("FontHeight"),
-    Published<&TWidgetComponent::SetFontStyle>("FontStyle", FontStyles),
-    Published<&TWidgetComponent::SetFontColor>("FontColor", SystemColourNames),
-    Published<&TWidgetComponent::SetFontCharset>("FontCharset", Charsets),
+    Published<&TWidgetComponent::SetFontStyle, FontStyles>("FontStyle"),
+    Published<&TWidgetComponent::SetFontColor, SystemColours>("FontColor"),
+    Published<&TWidgetComponent::SetFontCharset, Charsets>("FontCharset"),
 };
 
 }  // namespace
@@ -27,10 +31,10 @@ const TClassInfo TWidgetComponent::ClassInfo{"TWidgetComponent", &TComponent::Cl
 
 TWidgetComponent::TWidgetComponent(TComponent* owner, TFont font) : TComponent(owner), FFont(std::move(font)) {}
 
-void TWidgetComponent::RequireNoPeer(std::string_view property) const {
+void TWidgetComponent::RequireNoPeer(std::string_view setter) const {
   if (HasPeer())
-    throw std::logic_error(std::string(property) + " of " + Name() +
-                           " shapes its native window, which is made when the form is built: set it before");
+    throw std::logic_error(std::string(setter) + " of " + Name() +
+                           " comes too late: its property shapes the native window, made when the form was built");
 }
 
 int TWidgetComponent::Pixels(int64_t value) {
@@ -40,32 +44,30 @@ int TWidgetComponent::Pixels(int64_t value) {
 }
 
 void TWidgetComponent::SetFontName(std::string family) {
-  RequireNoPeer("FontName");
+  RequireNoPeer(__func__);
   FFont.Name = std::move(family);
 }
 
 void TWidgetComponent::SetFontHeight(int64_t height) {
-  RequireNoPeer("FontHeight");
+  RequireNoPeer(__func__);
   if (height >= 0)
     throw TLayoutValueError("a font height is negative, the character height in pixels (-12 for 12 pixels)");
   FFont.Height = -Pixels(-height);
 }
 
-void TWidgetComponent::SetFontStyle(TIdentifierSet style) {
-  RequireNoPeer("FontStyle");
-  FFont.Bold = style.Contains("fsBold");
-  FFont.Italic = style.Contains("fsItalic");
-  FFont.Underline = style.Contains("fsUnderline");
-  FFont.StrikeOut = style.Contains("fsStrikeOut");
+void TWidgetComponent::SetFontStyle(TFontStyles style) {
+  RequireNoPeer(__func__);
+  FFont.Bold = style.Contains(TFontStyle::Bold);
+  FFont.Italic = style.Contains(TFontStyle::Italic);
+  FFont.Underline = style.Contains(TFontStyle::Underline);
+  FFont.StrikeOut = style.Contains(TFontStyle::StrikeOut);
 }
 
-void TWidgetComponent::SetFontColor(TIdentifier colour) {
-  RequireNoPeer("FontColor");
-  const std::optional<TSystemColour> named = SystemColourNamed(colour.Name);
-  if (!named) throw TLayoutValueError(Quoted(colour.Name) + " is not a system colour");
-  FFont.Colour = *named;
+void TWidgetComponent::SetFontColor(TSystemColour colour) {
+  RequireNoPeer(__func__);
+  FFont.Colour = colour;
 }
 
-void TWidgetComponent::SetFontCharset(TIdentifier) {}  // the only choice is what every font does anyway
+void TWidgetComponent::SetFontCharset(TFontCharset) {}  // the only choice is what every font does anyway
 
 }  // namespace Quorvane

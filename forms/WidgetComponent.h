@@ -20,17 +20,20 @@
 
 namespace Quorvane {
 
+enum class TFontStyle { Bold, Italic, Underline, StrikeOut };
+using TFontStyles = TChoiceSet<TFontStyle>;
+// ANSI_CHARSET, the only one: every text is 8-bit and printable ASCII.
+enum class TFontCharset { Ansi };
+
 class TWidgetComponent : public TComponent {
  public:
   const TFont& Font() const { return FFont; }
   void SetFontName(std::string family);
   // Negative: the character height in pixels (-12 for a 12-pixel font).
   void SetFontHeight(int64_t height);
-  // Any of fsBold, fsItalic, fsUnderline, fsStrikeOut.
-  void SetFontStyle(TIdentifierSet style);
-  void SetFontColor(TIdentifier colour);
-  // ANSI_CHARSET, the only one: every text is 8-bit and printable ASCII.
-  void SetFontCharset(TIdentifier charset);
+  void SetFontStyle(TFontStyles style);
+  void SetFontColor(TSystemColour colour);
+  void SetFontCharset(TFontCharset charset);
 
   const TClassInfo& ClassType() const override { return ClassInfo; }
   static const TClassInfo ClassInfo;
@@ -45,8 +48,9 @@ class TWidgetComponent : public TComponent {
   // Whether the native window or control has been made.
   virtual bool HasPeer() const = 0;
   // Called first by the writer of every property that shapes the native
-  // side: throws std::logic_error once that has been made.
-  void RequireNoPeer(std::string_view property) const;
+  // side, with its own name (__func__): throws std::logic_error, naming the
+  // writer, once that has been made.
+  void RequireNoPeer(std::string_view setter) const;
 
   // A stored pixel count; one beyond MaxPixels throws TLayoutValueError.
   static int Pixels(int64_t value);

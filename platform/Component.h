@@ -5,14 +5,18 @@
 // handlers by name and point a form's fields at the components it creates.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "platform/Choice.h"
 #include "platform/Extended.h"
 
 namespace Quorvane {
@@ -29,19 +33,13 @@ struct TNotifyEvent {
   }
 };
 
-// A symbolic value such as clBtnFace or alBottom, and a set of them.
+// A symbolic value such as clBtnFace or alBottom, and a set of them, as a
+// stored layout spells them.
 struct TIdentifier {
   std::string Name;
 };
 struct TIdentifierSet {
   std::vector<std::string> Names;
-
-  bool Contains(std::string_view name) const {
-    for (const std::string& held : Names) {
-      if (held == name) return true;
-    }
-    return false;
-  }
 };
 
 enum class TPropertyType { Integer, ExtendedFloat, Text, Boolean, Identifier, IdentifierSet, Event };
@@ -49,7 +47,8 @@ enum class TPropertyType { Integer, ExtendedFloat, Text, Boolean, Identifier, Id
 using TPropertyValue = std::variant<int64_t, Extended, std::string, bool, TIdentifier, TIdentifierSet, TNotifyEvent>;
 
 // One published property: its name, its type, the identifiers it accepts
-// (for Identifier and IdentifierSet) and its writer.
+// (for Identifier and IdentifierSet, in the order of its table of choices)
+// and its writer.
 struct TPropertyInfo {
   std::string_view Name;
   TPropertyType Type;
@@ -106,9 +105,7 @@ class TComponent {
 
   TComponent* Owner() const { return FOwner; }
   const std::string& Name() const { return FName; }
-  // A component shown on screen also gives its name to what shows it, so
-  // that tools find it by the name the layout gives.
-  virtual void SetName(std::string name) { FName = std::move(name); }
+  void SetName(std::string name) { FName = std::move(name); }
 
   // The description of the component's own class: each class that has a
   // ClassInfo of its own returns it.
@@ -148,8 +145,6 @@ constexpr TPropertyType PropertyTypeOf() {
   else if constexpr (std::is_same_v<T, Extended>) return TPropertyType::ExtendedFloat;
   else if constexpr (std::is_same_v<T, std::string>) return TPropertyType::Text;
   else if constexpr (std::is_same_v<T, bool>) return TPropertyType::Boolean;
-  else if constexpr (std::is_same_v<T, TIdentifier>) return TPropertyType::Identifier;
-  else if constexpr (std::is_same_v<T, TIdentifierSet>) return TPropertyType::IdentifierSet;
   else if constexpr (std::is_same_v<T, TNotifyEvent>) return TPropertyType::Event;
   else static_assert(!sizeof(T), "not a property type");
 }
@@ -161,6 +156,42 @@ struct SetterTraits<void (C::*)(T)> {
   using Class = C;
   using Value = std::remove_cvref_t<T>;
 };
+
+template <typename T>
+struct ChoiceSetTraits {
+  static constexpr bool IsSet = false;
+};
+template <typename E>
+struct ChoiceSetTraits<TChoiceSet<E>> {
+  static constexpr bool IsSet = true;
+};
+
+// The names of a table of choices, in its order.
+template <const auto& Table>
+inline constexpr auto ChoiceNames = [] {
+  std::array<std::string_view, std::size(Table)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = Table[i].Name;
+  return names;
+}();
+
+// The value the table gives the name; a name outside it throws
+// std::invalid_argument (the form builder lets none through).
+template <const auto& Table>
+constexpr auto ChoiceValue(std::string_view name) {
+  for (const auto& choice : Table) {
+    if (choice.Name == name) return choice.Value;
+  }
+  throw std::invalid_argument(std::string(name) + " is none of the property's choices");
+}
+
+// Whether a TChoiceSet can hold every value of the table.
+template <const auto& Table>
+constexpr bool FitsInASet() {
+  for (const auto& choice : Table) {
+    if (static_cast<unsigned>(choice.Value) >= 64) return false;
+  }
+  return true;
+}
 
 template <typename Field>
 struct FieldTraits;
@@ -174,14 +205,46 @@ struct FieldTraits<Component * Owner::*> {
 
 // The TPropertyInfo of a setter `void C::Set...(T)`: Published<&TButton::SetCaption>("Caption").
 template <auto Setter>
-constexpr TPropertyInfo Published(std::string_view name, std::span<const std::string_view> choices = {}) {
+constexpr TPropertyInfo Published(std::string_view name) {
   using Traits = ComponentDetail::SetterTraits<decltype(Setter)>;
   using Value = typename Traits::Value;
   return TPropertyInfo{name, ComponentDetail::PropertyTypeOf<Value>(),
                        [](TComponent& component, const TPropertyValue& value) {
                          (static_cast<typename Traits::Class&>(component).*Setter)(std::get<Value>(value));
-                       },
-                       choices};
+                       }};
+}
+
+// The TPropertyInfo of a choice-valued setter, `void C::Set...(E)` for one
+// choice or `void C::Set...(TChoiceSet<E>)` for any of them, whose names are
+// those of the table `constexpr TChoice<E> Table[]`; the setter is handed
+// their values: Published<&TControl::SetAlign, Aligns>("Align").
+template <auto Setter, const auto& Table>
+constexpr TPropertyInfo Published(std::string_view name) {
+  using Traits = ComponentDetail::SetterTraits<decltype(Setter)>;
+  using Class = typename Traits::Class;
+  using Setting = typename Traits::Value;
+  using Choice = std::remove_cvref_t<decltype(Table[0].Value)>;
+  constexpr bool IsSet = ComponentDetail::ChoiceSetTraits<Setting>::IsSet;
+  if constexpr (IsSet) {
+    static_assert(std::is_same_v<Setting, TChoiceSet<Choice>>, "the setter takes a set of the table's values");
+    static_assert(ComponentDetail::FitsInASet<Table>(), "a set holds values from 0 to 63");
+    return TPropertyInfo{name, TPropertyType::IdentifierSet,
+                         [](TComponent& component, const TPropertyValue& value) {
+                           Setting set;
+                           for (const std::string& item : std::get<TIdentifierSet>(value).Names)
+                             set.Add(ComponentDetail::ChoiceValue<Table>(item));
+                           (static_cast<Class&>(component).*Setter)(set);
+                         },
+                         ComponentDetail::ChoiceNames<Table>};
+  } else {
+    static_assert(std::is_same_v<Setting, Choice>, "the setter takes one of the table's values");
+    return TPropertyInfo{name, TPropertyType::Identifier,
+                         [](TComponent& component, const TPropertyValue& value) {
+                           const Choice chosen = ComponentDetail::ChoiceValue<Table>(std::get<TIdentifier>(value).Name);
+                           (static_cast<Class&>(component).*Setter)(chosen);
+                         },
+                         ComponentDetail::ChoiceNames<Table>};
+  }
 }
 
 // The TMethodInfo of a handler `void C::Handler(TComponent* sender)`.

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ClassRegistry.h"
 
 namespace Quorvane {
 namespace {
+
+enum class TProbeShade { Light, Dark, Clear };
 
 // Records its destruction, and publishes one property of each kind the
 // stored layouts use.
@@ -21,6 +25,8 @@ class TProbe : public TComponent {
   void SetCount(int64_t value) { Count = value; }
   void SetCaption(std::string value) { Caption = std::move(value); }
   void SetOnClick(TNotifyEvent value) { OnClick = value; }
+  void SetShade(TProbeShade value) { Shade = value; }
+  void SetShades(TChoiceSet<TProbeShade> value) { Shades = value; }
   void Clicked(TComponent* sender) { ClickedBy = sender; }
 
   static const TClassInfo ClassInfo;
@@ -29,12 +35,24 @@ class TProbe : public TComponent {
   std::string Caption;
   TNotifyEvent OnClick;
   TComponent* ClickedBy = nullptr;
+  TProbeShade Shade = TProbeShade::Light;
+  TChoiceSet<TProbeShade> Shades;
+};
+
+// Not in the order of the values, so that a name's place in the table is
+// not taken for its value.
+constexpr TChoice<TProbeShade> ProbeShades[] = {
+    {"psDark", TProbeShade::Dark},
+    {"psClear", TProbeShade::Clear},
+    {"psLight", TProbeShade::Light},
 };
 
 constexpr TPropertyInfo ProbeProperties[] = {
     Published<&TProbe::SetCount>("Count"),
     Published<&TProbe::SetCaption>("Caption"),
     Published<&TProbe::SetOnClick>("OnClick"),
+    Published<&TProbe::SetShade, ProbeShades>("Shade"),
+    Published<&TProbe::SetShades, ProbeShades>("Shades"),
 };
 constexpr TMethodInfo ProbeMethods[] = {PublishedMethod<&TProbe::Clicked>("Clicked")};
 const TClassInfo TProbe::ClassInfo{"TProbe", &TComponent::ClassInfo, &CreateComponent<TProbe>, ProbeProperties,
@@ -77,6 +95,31 @@ TEST(ComponentTest, RegisteredClassCreatesAndSetsPropertiesByName) {
   info->FindProperty("OnClick")->Write(probe, TNotifyEvent{&probe, handler->Invoke});
   probe.OnClick(&owner);
   EXPECT_EQ(probe.ClickedBy, &owner);
+}
+
+TEST(ComponentTest, AChoicePropertyListsTheNamesOfItsTableAndTakesTheValuesItGivesThem) {
+  const TPropertyInfo& shade = *TProbe::ClassInfo.FindProperty("Shade");
+  const TPropertyInfo& shades = *TProbe::ClassInfo.FindProperty("Shades");
+  EXPECT_EQ(shade.Type, TPropertyType::Identifier);
+  EXPECT_EQ(shades.Type, TPropertyType::IdentifierSet);
+  const std::vector<std::string_view> names = {"psDark", "psClear", "psLight"};
+  EXPECT_EQ(std::vector(shade.Choices.begin(), shade.Choices.end()), names);
+  EXPECT_EQ(std::vector(shades.Choices.begin(), shades.Choices.end()), names);
+
+  TProbe probe(nullptr);
+  for (const TChoice<TProbeShade>& choice : ProbeShades) {
+    shade.Write(probe, TIdentifier{std::string(choice.Name)});
+    EXPECT_EQ(probe.Shade, choice.Value) << choice.Name;
+  }
+  shades.Write(probe, TIdentifierSet{{"psLight", "psClear"}});
+  EXPECT_EQ(probe.Shades, (TChoiceSet<TProbeShade>{TProbeShade::Clear, TProbeShade::Light}));
+  EXPECT_FALSE(probe.Shades.Contains(TProbeShade::Dark));
+  shades.Write(probe, TIdentifierSet{});
+  EXPECT_EQ(probe.Shades, TChoiceSet<TProbeShade>{});
+
+  // A name outside the table, which the form builder lets through to no writer.
+  EXPECT_THROW(shade.Write(probe, TIdentifier{"psdark"}), std::invalid_argument);
+  EXPECT_EQ(probe.Shade, TProbeShade::Light);
 }
 
 }  // namespace

@@ -1,19 +1,18 @@
 // The headless backend: forms and controls with no window at all. Its peers
 // keep nothing but what makes them answer (a label's text size) and record
 // what they are told (HeadlessRecord.h). For programs that build forms
-// without a display: the form layer's tests and the layout fuzzer.
+// without a display: the form layer's tests and the layout fuzzer. Here are
+// its application and its windows; each kind of control has its own file
+// (HeadlessLabel.cpp, ...).
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "forms/Application.h"
 #include "forms/Backend.h"
-#include "forms/Button.h"
 #include "forms/Form.h"
-#include "forms/Label.h"
 #include "forms/LayoutError.h"
-#include "forms/Memo.h"
-#include "forms/StatusBar.h"
+#include "forms/headless/HeadlessControlPeer.h"
 #include "forms/headless/HeadlessRecord.h"
 
 namespace Quorvane {
@@ -22,60 +21,7 @@ namespace {
 
 std::vector<std::string>* Record = nullptr;
 
-void Say(const std::string& name, const std::string& what) {
-  if (Record != nullptr) Record->push_back(name + ": " + what);
-}
-
-std::string PlaceText(const TRect& bounds) {
-  return std::to_string(bounds.Left) + "," + std::to_string(bounds.Top) + " " + std::to_string(bounds.Width) + "x" +
-         std::to_string(bounds.Height);
-}
-
-// What names a headless control in the record.
-class THeadlessNamed {
- public:
-  explicit THeadlessNamed(std::string name) : FName(std::move(name)) {}
-  virtual ~THeadlessNamed() = default;
-  const std::string& Name() const { return FName; }
-
- protected:
-  const std::string FName;
-};
-
-template <typename Interface>
-class THeadlessControlPeer : public Interface, public THeadlessNamed {
- public:
-  THeadlessControlPeer(const TControl& control, std::string_view text) : THeadlessNamed(control.Name()) {
-    Say(FName, "made at " + PlaceText(control.BoundsRect()) + " " + Quoted(text));
-  }
-  ~THeadlessControlPeer() override { Say(FName, "gone"); }
-  void SetBounds(const TRect& bounds) override { Say(FName, "bounds " + PlaceText(bounds)); }
-};
-
-class THeadlessLabelPeer final : public THeadlessControlPeer<TLabelPeer> {
- public:
-  explicit THeadlessLabelPeer(const TLabel& label) : THeadlessControlPeer(label, label.Caption()) {}
-  void SetCaption(std::string_view caption) override { Say(FName, "caption " + Quoted(caption)); }
-};
-
-class THeadlessButtonPeer final : public THeadlessControlPeer<TButtonPeer> {
- public:
-  explicit THeadlessButtonPeer(const TButton& button) : THeadlessControlPeer(button, button.Caption()) {}
-  void SetCaption(std::string_view caption) override { Say(FName, "caption " + Quoted(caption)); }
-};
-
-class THeadlessMemoPeer final : public THeadlessControlPeer<TMemoPeer> {
- public:
-  explicit THeadlessMemoPeer(const TMemo& memo) : THeadlessControlPeer(memo, "") {}
-  void AppendText(std::string_view text) override { Say(FName, "append " + Quoted(text)); }
-  void Clear() override { Say(FName, "cleared"); }
-};
-
-class THeadlessStatusBarPeer final : public THeadlessControlPeer<TStatusBarPeer> {
- public:
-  explicit THeadlessStatusBarPeer(const TStatusBar& bar) : THeadlessControlPeer(bar, bar.SimpleText()) {}
-  void SetSimpleText(std::string_view text) override { Say(FName, "simple text " + Quoted(text)); }
-};
+using Headless::Say;
 
 class THeadlessFormPeer final : public TFormPeer {
  public:
@@ -102,17 +48,6 @@ class THeadlessFormPeer final : public TFormPeer {
   int StatusBarHeight() const override { return Headless::StatusBarHeight; }
   void SetClientSize(TSize client) override {
     Say(FName, "client " + std::to_string(client.Width) + "x" + std::to_string(client.Height));
-  }
-
-  std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override {
-    return std::make_unique<THeadlessLabelPeer>(label);
-  }
-  std::unique_ptr<TButtonPeer> NewButton(TButton& button) override {
-    return std::make_unique<THeadlessButtonPeer>(button);
-  }
-  std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) override { return std::make_unique<THeadlessMemoPeer>(memo); }
-  std::unique_ptr<TStatusBarPeer> NewStatusBar(const TStatusBar& bar) override {
-    return std::make_unique<THeadlessStatusBarPeer>(bar);
   }
 
   void SetTabOrder(std::span<TControlPeer* const> order) override {
@@ -153,6 +88,10 @@ std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication&, const TProgram
 }
 
 namespace Headless {
+
+void Say(const std::string& name, const std::string& what) {
+  if (Record != nullptr) Record->push_back(name + ": " + what);
+}
 
 std::vector<std::string>* RecordInto(std::vector<std::string>* calls) { return std::exchange(Record, calls); }
 

@@ -3,7 +3,6 @@
 
 #include "forms/Button.h"
 #include "forms/qt/QtControlPeer.h"
-#include "forms/qt/QtControls.h"
 
 namespace Quorvane {
 
@@ -84,8 +83,8 @@ class TQtButtonPeer final : public TQtControlPeer<TButtonPeer, TButtonWidget> {
 
 }  // namespace
 
-std::unique_ptr<TButtonPeer> NewQtButton(QWidget& window, TButton& button) {
-  return std::make_unique<TQtButtonPeer>(window, button);
+std::unique_ptr<TControlPeer> TButton::NewPeer(TFormPeer& window) {
+  return std::make_unique<TQtButtonPeer>(QtWindow(window), *this);
 }
 
 }  // namespace Quorvane

@@ -1,8 +1,6 @@
 // What every native control of the Qt backend does alike: its widget, a
 // child of the form's window, is made with its control's name, place and
-// font, and lives as long as the control. The window holds it as Qt holds
-// every child, and would take it along if it went first; a control that
-// goes before its form takes its widget out of the window and deletes it.
+// font, and goes with the peer (Backend.h says who owns what).
 #pragma once
 
 #include <QPointer>
@@ -15,6 +13,9 @@
 #include "forms/qt/QtWidget.h"
 
 namespace Quorvane {
+
+// The window of a form of this backend, on which its controls stand.
+inline QWidget& QtWindow(TFormPeer& window) { return dynamic_cast<TQtWidgetPeer&>(window).Widget(); }
 
 template <typename Interface, typename W>
 class TQtControlPeer : public Interface, public TQtWidgetPeer {

@@ -16,7 +16,6 @@
 #include "forms/Form.h"
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtAnnouncer.h"
-#include "forms/qt/QtControls.h"
 #include "forms/qt/QtFont.h"
 #include "forms/qt/QtForm.h"
 #include "forms/qt/QtSystemColours.h"
@@ -155,13 +154,6 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   }
 
   void SetClientSize(TSize client) override { FWindow.resize(client.Width, client.Height); }
-
-  std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override { return NewQtLabel(FWindow, label); }
-  std::unique_ptr<TButtonPeer> NewButton(TButton& button) override { return NewQtButton(FWindow, button); }
-  std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) override { return NewQtMemo(FWindow, memo); }
-  std::unique_ptr<TStatusBarPeer> NewStatusBar(const TStatusBar& statusBar) override {
-    return NewQtStatusBar(FWindow, statusBar);
-  }
 
   void SetTabOrder(std::span<TControlPeer* const> order) override {
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));

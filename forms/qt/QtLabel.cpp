@@ -4,7 +4,6 @@
 #include "forms/Label.h"
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtControlPeer.h"
-#include "forms/qt/QtControls.h"
 
 namespace Quorvane {
 
@@ -61,8 +60,8 @@ class TQtLabelPeer final : public TQtControlPeer<TLabelPeer, TLabelWidget> {
 
 }  // namespace
 
-std::unique_ptr<TLabelPeer> NewQtLabel(QWidget& window, const TLabel& label) {
-  return std::make_unique<TQtLabelPeer>(window, label);
+std::unique_ptr<TControlPeer> TLabel::NewPeer(TFormPeer& window) {
+  return std::make_unique<TQtLabelPeer>(QtWindow(window), *this);
 }
 
 QAccessibleInterface* LabelAccessible(const QString&, QObject* object) {

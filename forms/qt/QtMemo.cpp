@@ -7,7 +7,6 @@
 #include "forms/Memo.h"
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtControlPeer.h"
-#include "forms/qt/QtControls.h"
 #include "forms/qt/QtMemoAccessible.h"
 
 namespace Quorvane {
@@ -107,8 +106,8 @@ class TQtMemoPeer final : public TQtControlPeer<TMemoPeer, TMemoWidget> {
 
 }  // namespace
 
-std::unique_ptr<TMemoPeer> NewQtMemo(QWidget& window, const TMemo& memo) {
-  return std::make_unique<TQtMemoPeer>(window, memo);
+std::unique_ptr<TControlPeer> TMemo::NewPeer(TFormPeer& window) {
+  return std::make_unique<TQtMemoPeer>(QtWindow(window), *this);
 }
 
 QAccessibleInterface* MemoAccessible(const QString&, QObject* object) {

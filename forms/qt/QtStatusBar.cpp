@@ -6,7 +6,6 @@
 #include "forms/StatusBar.h"
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtControlPeer.h"
-#include "forms/qt/QtControls.h"
 
 namespace Quorvane {
 
@@ -71,8 +70,8 @@ class TQtStatusBarPeer final : public TQtControlPeer<TStatusBarPeer, TStatusBarW
 
 }  // namespace
 
-std::unique_ptr<TStatusBarPeer> NewQtStatusBar(QWidget& window, const TStatusBar& statusBar) {
-  return std::make_unique<TQtStatusBarPeer>(window, statusBar);
+std::unique_ptr<TControlPeer> TStatusBar::NewPeer(TFormPeer& window) {
+  return std::make_unique<TQtStatusBarPeer>(QtWindow(window), *this);
 }
 
 QAccessibleInterface* StatusBarAccessible(const QString&, QObject* object) {

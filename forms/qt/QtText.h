@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <string>
 #include <string_view>
 
 namespace Quorvane {
@@ -14,7 +13,5 @@ namespace Quorvane {
 inline QString QStringFromText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-inline std::string TextFromQString(const QString& text) { return text.toLatin1().toStdString(); }
 
 }  // namespace Quorvane

@@ -1,6 +1,5 @@
 #include "forms/Button.h"
 #include "forms/win32/Win32ControlPeer.h"
-#include "forms/win32/Win32Controls.h"
 
 namespace Quorvane {
 
@@ -35,8 +34,8 @@ class TWin32ButtonPeer final : public TWin32ControlPeer<TButtonPeer> {
 
 }  // namespace
 
-std::unique_ptr<TButtonPeer> NewWin32Button(TWin32ControlHost& form, TButton& button) {
-  return std::make_unique<TWin32ButtonPeer>(form, button);
+std::unique_ptr<TControlPeer> TButton::NewPeer(TFormPeer& window) {
+  return std::make_unique<TWin32ButtonPeer>(Win32Host(window), *this);
 }
 
 }  // namespace Quorvane

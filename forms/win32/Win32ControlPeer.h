@@ -1,8 +1,7 @@
 // What every native control of the Win32 backend does alike: its child
 // window on the form's window, made at once with its control's name, place,
-// style and font, scaled to the window's DPI, and destroyed with its
-// control. The form's window would take the child along if it went first;
-// it never does, since a form's controls go before its window.
+// style and font, scaled to the window's DPI, and destroyed with the peer
+// (Backend.h says who owns what).
 #pragma once
 
 #include <windows.h>
@@ -18,6 +17,9 @@
 #include "forms/win32/Win32Window.h"
 
 namespace Quorvane {
+
+// The window of a form of this backend, which hosts its controls.
+inline TWin32ControlHost& Win32Host(TFormPeer& window) { return dynamic_cast<TWin32ControlHost&>(window); }
 
 template <typename Interface>
 class TWin32ControlPeer : public Interface, public TWin32ChildPeer {

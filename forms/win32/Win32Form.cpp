@@ -12,7 +12,6 @@
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/WindowSystemError.h"
-#include "forms/win32/Win32Controls.h"
 #include "forms/win32/Win32Dpi.h"
 #include "forms/win32/Win32Font.h"
 #include "forms/win32/Win32Form.h"
@@ -185,13 +184,6 @@ const TWin32FormPeer::TBitmap& TWin32FormPeer::TCanvas::Fit(HDC context, int wid
 void TWin32FormPeer::TCanvas::Release() {
   if (FBitmap.Handle != nullptr) ::DeleteObject(FBitmap.Handle);
   FBitmap.Handle = nullptr;
-}
-
-std::unique_ptr<TLabelPeer> TWin32FormPeer::NewLabel(const TLabel& label) { return NewWin32Label(*this, label); }
-std::unique_ptr<TButtonPeer> TWin32FormPeer::NewButton(TButton& button) { return NewWin32Button(*this, button); }
-std::unique_ptr<TMemoPeer> TWin32FormPeer::NewMemo(const TMemo& memo) { return NewWin32Memo(*this, memo); }
-std::unique_ptr<TStatusBarPeer> TWin32FormPeer::NewStatusBar(const TStatusBar& statusBar) {
-  return NewWin32StatusBar(*this, statusBar);
 }
 
 void TWin32FormPeer::SetTabOrder(std::span<TControlPeer* const> order) {

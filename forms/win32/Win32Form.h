@@ -33,10 +33,6 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   TSize TextSize(std::string_view text, const TFont& font) const override;
   int StatusBarHeight() const override;
   void SetClientSize(TSize client) override { ResizeClientArea(client); }
-  std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override;
-  std::unique_ptr<TButtonPeer> NewButton(TButton& button) override;
-  std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) override;
-  std::unique_ptr<TStatusBarPeer> NewStatusBar(const TStatusBar& statusBar) override;
   // The controls stand among the window's children in the order they were
   // made, the order a reader meets them, which accessibility tools follow;
   // Tab follows the tab order (TakeTab), which may differ.

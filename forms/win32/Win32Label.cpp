@@ -1,6 +1,5 @@
 #include "forms/Label.h"
 #include "forms/win32/Win32ControlPeer.h"
-#include "forms/win32/Win32Controls.h"
 
 namespace Quorvane {
 
@@ -19,8 +18,8 @@ class TWin32LabelPeer final : public TWin32ControlPeer<TLabelPeer> {
 
 }  // namespace
 
-std::unique_ptr<TLabelPeer> NewWin32Label(TWin32ControlHost& form, const TLabel& label) {
-  return std::make_unique<TWin32LabelPeer>(form, label);
+std::unique_ptr<TControlPeer> TLabel::NewPeer(TFormPeer& window) {
+  return std::make_unique<TWin32LabelPeer>(Win32Host(window), *this);
 }
 
 }  // namespace Quorvane

@@ -4,7 +4,6 @@
 
 #include "forms/Memo.h"
 #include "forms/win32/Win32ControlPeer.h"
-#include "forms/win32/Win32Controls.h"
 
 namespace Quorvane {
 
@@ -75,8 +74,8 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
 
 }  // namespace
 
-std::unique_ptr<TMemoPeer> NewWin32Memo(TWin32ControlHost& form, const TMemo& memo) {
-  return std::make_unique<TWin32MemoPeer>(form, memo);
+std::unique_ptr<TControlPeer> TMemo::NewPeer(TFormPeer& window) {
+  return std::make_unique<TWin32MemoPeer>(Win32Host(window), *this);
 }
 
 }  // namespace Quorvane

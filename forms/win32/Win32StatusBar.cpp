@@ -4,7 +4,6 @@
 
 #include "forms/StatusBar.h"
 #include "forms/win32/Win32ControlPeer.h"
-#include "forms/win32/Win32Controls.h"
 
 namespace Quorvane {
 
@@ -36,8 +35,8 @@ class TWin32StatusBarPeer final : public TWin32ControlPeer<TStatusBarPeer> {
 
 }  // namespace
 
-std::unique_ptr<TStatusBarPeer> NewWin32StatusBar(TWin32ControlHost& form, const TStatusBar& statusBar) {
-  return std::make_unique<TWin32StatusBarPeer>(form, statusBar);
+std::unique_ptr<TControlPeer> TStatusBar::NewPeer(TFormPeer& window) {
+  return std::make_unique<TWin32StatusBarPeer>(Win32Host(window), *this);
 }
 
 }  // namespace Quorvane

@@ -188,10 +188,10 @@ TEST_F(FormLayerTest, APropertyThatShapesTheNativeSideCannotChangeOnceItIsMade) 
       {"TabOrder", [&] { form->Quit->SetTabOrder(0); }},
       {"AutoSize", [&] { form->Heading->SetAutoSize(false); }},
       {"ReadOnly", [&] { form->Log->SetReadOnly(true); }},
-      {"ScrollBars", [&] { form->Log->SetScrollBars({"ssBoth"}); }},
+      {"ScrollBars", [&] { form->Log->SetScrollBars(TScrollStyle::Both); }},
       {"SizeGrip", [&] { form->Bar->SetSizeGrip(true); }},
       {"MaxWidth", [&] { form->SetMaxWidth(300); }},
-      {"Color", [&] { form->SetColor({"clBtnFace"}); }},
+      {"Color", [&] { form->SetColor(TSystemColour::BtnFace); }},
   };
   TakeCalls();
   for (const auto& [property, write] : writers) {
