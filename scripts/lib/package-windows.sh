@@ -2,8 +2,8 @@
 # installers built twice and compared; then under Wine each installer over
 # the other, each copy started and ended with Exit, the uninstaller, and the
 # 64-bit installer's refusal of 32-bit Windows. Uses what scripts/package
-# defines (check, scratch, version, jobs, application_id) and
-# scripts/lib/wine.sh.
+# defines (check, scratch, version, jobs, application_id),
+# scripts/lib/common.sh and scripts/lib/wine.sh.
 
 windows_presets=(i686-w64-mingw32 x86_64-w64-mingw32)
 windows_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -54,7 +54,8 @@ windows_path() { echo "C:\\${1//\//\\}"; }
 # programs of that registry view; empty when there is none.
 uninstall_entry() {
   local entry  # reg says on standard output too that a key is missing
-  entry=$(wine reg query "$windows_key\\$application_id" "/reg:$1" </dev/null 2>/dev/null) || return 0
+  entry=$(bounded 60 "reg query" wine reg query "$windows_key\\$application_id" "/reg:$1" </dev/null 2>/dev/null) ||
+    return 0
   tr -d '\r' <<<"$entry"
 }
 
@@ -63,7 +64,8 @@ uninstall_entry() {
 install_one() {
   local platform=$1 other=win32
   [ "$platform" = win64 ] || other=win64
-  check "the $platform installer runs silently and ends with status 0" wine "${installer[$platform]}" /S
+  check "the $platform installer runs silently and ends with status 0" \
+    bounded 300 "the $platform installer" wine "${installer[$platform]}" /S
   local installed_program
   installed_program=$(on_drive_c "${folder[$platform]}/Quorvane.exe")
   check "$platform: Quorvane.exe is in ${folder[$platform]}" test -f "$installed_program"
@@ -84,23 +86,33 @@ install_one() {
   start_installed "$platform" "$installed_program"
 }
 
+# find_window <title>: the first visible window of that title (a regular
+# expression), once one is there; nothing after a minute.
+find_window() {
+  bounded 60 "the search for a window titled $1" xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
+}
+# press_key <window> <key>: sends a key to a window once it has the focus;
+# without a window manager X would leave the focus where it was.
+press_key() {
+  bounded 10 "giving the focus to window $1" xdotool windowfocus --sync "$1" && xdotool key "$2"
+}
+
 # start_installed <platform> <program>: starts the installed program to its
 # window and ends it with a click on Exit, as a person would.
 start_installed() {
   wine "$2" </dev/null >"$scratch/windows-program.log" 2>&1 &
   local started=$! window
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || true
+  window=$(find_window '^Quorvane$')
   check "$1: the installed Quorvane.exe opens its window" test -n "$window"
   if [ -n "$window" ]; then
     # Exit's place in the client area, which is the X window without a
     # window manager.
     xdotool mousemove --window "$window" 269 164 click 1
     local status=0
-    timeout 30 tail --pid="$started" -f /dev/null || true
-    wait "$started" || status=$?
+    wait_process 30 "Quorvane.exe after a click on Exit" "$started" || status=$?
     check "$1: Exit ends it with status 0" test "$status" -eq 0
   fi
-  kill "$started" 2>/dev/null || true
+  stop_process "$started"
 }
 
 windows_install() {
@@ -115,14 +127,11 @@ windows_install() {
 windows_uninstall() {
   local uninstaller
   uninstaller=$(on_drive_c "${folder[win32]}/Uninstall.exe")
-  check "the uninstaller runs silently" wine "$uninstaller" /S
+  check "the uninstaller runs silently" bounded 60 "the silent uninstaller's start" wine "$uninstaller" /S
   # It goes on from a copy of itself, so that it can remove its own file:
   # what it removes is looked for until it is gone, or a minute has passed.
-  local waited
-  for waited in $(seq 600); do
-    [ -e "$(dirname "$uninstaller")" ] || [ -n "$(uninstall_entry 32)" ] || break
-    sleep 0.1
-  done
+  wait_for 60 "the uninstaller to remove the folder and the entry" \
+    eval '[ ! -e "$(dirname "$uninstaller")" ] && [ -z "$(uninstall_entry 32)" ]' || true
   check "Quorvane's folder is gone" test ! -e "$(dirname "$uninstaller")"
   check "the shortcut is gone" test ! -e "$(on_drive_c "$shortcut_path")"
   check "the list of installed programs no longer has it" test -z "$(uninstall_entry 32)$(uninstall_entry 64)"
@@ -137,7 +146,7 @@ windows_uninstall() {
 windows_refuse() {
   new_wine_prefix windows-32-bit win32
   local status=0
-  wine "${installer[win64]}" /S || status=$?
+  bounded 120 "the win64 installer on 32-bit Windows" wine "${installer[win64]}" /S || status=$?
   check "the win64 installer ends with status 3 on 32-bit Windows" test "$status" -eq 3
   check "it installed nothing" test ! -e "$(on_drive_c "Program Files/Quorvane")"
   check "it made no entry" test -z "$(uninstall_entry 32)"
@@ -145,13 +154,11 @@ windows_refuse() {
   # is closed.
   wine "${installer[win64]}" </dev/null >/dev/null 2>&1 &
   local started=$! box
-  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane Setup$' | head -n 1) || true
+  box=$(find_window '^Quorvane Setup$')
   check "it shows its message in a box titled \"Quorvane Setup\"" test -n "$box"
-  [ -z "$box" ] || xdotool key Return
+  [ -z "$box" ] || press_key "$box" Return
   status=0
-  timeout 30 tail --pid="$started" -f /dev/null || true
-  wait "$started" || status=$?
+  wait_process 30 "the win64 installer after its box was answered" "$started" || status=$?
   check "closing the box ends it with status 3" test "$status" -eq 3
   wineserver --kill
 }
-
