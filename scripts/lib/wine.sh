@@ -69,7 +69,7 @@ new_wine_prefix() {
       /d "${face#*|}" /f </dev/null >/dev/null 2>&1 || return 1
   done
   wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
-  wait_for 30 "the desktop of the Wine prefix $WINEPREFIX to show its windows" wine_desktop_shown
+  wait_for 60 "the desktop of the Wine prefix $WINEPREFIX to show its windows" wine_desktop_shown
 }
 wine_desktop_shown() { xwininfo -root -children 2>/dev/null | grep -qF '("explorer.exe" "explorer.exe")'; }
 
