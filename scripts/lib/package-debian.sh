@@ -170,7 +170,8 @@ debian_start() {
   DISPLAY=:$display XDG_RUNTIME_DIR=$scratch/runtime quorvane >"$scratch/program.log" 2>&1 &
   program_pid=$!
   local window
-  window=$(DISPLAY=:$display timeout 30 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || true
+  window=$(DISPLAY=:$display bounded 30 "the search for the window" xdotool search --sync --onlyvisible --name '^Quorvane$' |
+    head -n 1) || true
   check "quorvane opens its window" test -n "$window"
   if [ -n "$window" ]; then
     # The entry's window class is what desktops match the running window by.
