@@ -150,12 +150,27 @@ windows_install() {
 
 # Each installer over the other build's copy while that one runs: with
 # pages it says so, and Cancel changes nothing; silently it closes the
-# copy and replaces it, one folder staying.
+# copy and replaces it, one folder staying, or changes nothing when the
+# copy does not end.
 windows_over_running() {
   open_installed win32
-  local running=$program_pid
+  local running=$program_pid status=0
+  # A copy that does not end, held stopped here, must stay as it was: the
+  # installer gives up with status 5 and installs nothing. Running again,
+  # the copy may take the close it was sent, so it is started anew.
+  kill -STOP "$running"
+  bounded 300 "the win64 installer over a stopped copy" wine "${installer[win64]}" /S || status=$?
+  check "silently, over a copy that does not end, the win64 installer ends with status 5" test "$status" -eq 5
+  check "the stopped win32 copy is whole" copy_whole win32
+  check "nothing of the win64 program was installed" test ! -e "$(on_drive_c "${folder[win64]}")"
+  kill -CONT "$running"
+  stop_process "$running"
+  open_installed win32
+  running=$program_pid
+
   wine "${installer[win64]}" </dev/null >/dev/null 2>&1 &
-  local started=$! box status=0
+  local started=$! box
+  status=0
   box=$(find_window '^Quorvane Setup$')
   check "with pages, the win64 installer says in a box that Quorvane runs" test -n "$box"
   [ -z "$box" ] || press_key "$box" Escape
