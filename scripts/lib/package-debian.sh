@@ -163,20 +163,15 @@ debian_start() {
   local entry=/usr/share/applications/$application_id.desktop
   check "the entry's command is the installed program" \
     equal "$(command -v "$(desktop_value "$entry" Exec)")" /usr/bin/quorvane
-  # Xvfb picks a free display and writes its number, once it listens.
-  Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  local display= tries=0
-  while [ -z "$display" ] && ((tries++ < 300)); do
-    sleep 0.1
-    display=$(<"$scratch/display")
-  done
-  [ -n "$display" ] || { echo "error: Xvfb did not start" >&2; exit 1; }
+  start_x_server "$scratch" || exit 1
+  xvfb_pid=$x_server_pid
+  local display=${x_display#:}
   mkdir -m 700 "$scratch/runtime"
   DISPLAY=:$display XDG_RUNTIME_DIR=$scratch/runtime quorvane >"$scratch/program.log" 2>&1 &
   program_pid=$!
   local window
-  window=$(DISPLAY=:$display timeout 30 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || true
+  window=$(DISPLAY=:$display bounded 30 "the search for the window" xdotool search --sync --onlyvisible --name '^Quorvane$' |
+    head -n 1) || true
   check "quorvane opens its window" test -n "$window"
   if [ -n "$window" ]; then
     # The entry's window class is what desktops match the running window by.
@@ -192,11 +187,11 @@ debian_start() {
     echo "         _NET_WM_ICON: $icons"
     check "the window carries the program's icon up to 256 x 256" grep -q "Icon (256 x 256)" <<<"$icons"
   fi
-  stop "$program_pid"  # if it has not ended by itself
+  stop_process "$program_pid"  # if it has not ended by itself
   program_pid=
   check "the program wrote nothing to its output" test ! -s "$scratch/program.log"
   [ ! -s "$scratch/program.log" ] || sed 's/^/         /' "$scratch/program.log"
-  stop "$xvfb_pid"
+  stop_process "$xvfb_pid"
   xvfb_pid=
 }
 

@@ -1,9 +1,10 @@
 # Sourced by scripts/package: the Windows stages. Both programs and
 # installers built twice and compared; then under Wine each installer over
-# the other, each copy started and ended with Exit, the uninstaller, and the
+# the other, each copy started and ended with Exit, each installer over the
+# other's running copy, the uninstaller under a running copy, and the
 # 64-bit installer's refusal of 32-bit Windows. Uses what scripts/package
-# defines (check, scratch, version, jobs, application_id) and
-# scripts/lib/wine.sh.
+# defines (check, scratch, version, jobs, application_id, program_pid),
+# scripts/lib/common.sh and scripts/lib/wine.sh.
 
 windows_presets=(i686-w64-mingw32 x86_64-w64-mingw32)
 windows_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -54,7 +55,8 @@ windows_path() { echo "C:\\${1//\//\\}"; }
 # programs of that registry view; empty when there is none.
 uninstall_entry() {
   local entry  # reg says on standard output too that a key is missing
-  entry=$(wine reg query "$windows_key\\$application_id" "/reg:$1" </dev/null 2>/dev/null) || return 0
+  entry=$(bounded 60 "reg query" wine reg query "$windows_key\\$application_id" "/reg:$1" </dev/null 2>/dev/null) ||
+    return 0
   tr -d '\r' <<<"$entry"
 }
 
@@ -63,9 +65,10 @@ uninstall_entry() {
 install_one() {
   local platform=$1 other=win32
   [ "$platform" = win64 ] || other=win64
-  check "the $platform installer runs silently and ends with status 0" wine "${installer[$platform]}" /S
+  check "the $platform installer runs silently and ends with status 0" \
+    bounded 300 "the $platform installer" wine "${installer[$platform]}" /S
   local installed_program
-  installed_program=$(on_drive_c "${folder[$platform]}/Quorvane.exe")
+  installed_program=$(installed_program "$platform")
   check "$platform: Quorvane.exe is in ${folder[$platform]}" test -f "$installed_program"
   check "$platform: it is the program that was built" cmp -s "$installed_program" "${program[$platform]}"
   check "$platform: the uninstaller is beside it" test -f "$(dirname "$installed_program")/Uninstall.exe"
@@ -81,26 +84,59 @@ install_one() {
     "UninstallString    REG_SZ    \"$place\\Uninstall.exe\""; do
     check "$platform: the list of installed programs has ${value%%    *}" grep -qF -- "$value" <<<"$entry"
   done
-  start_installed "$platform" "$installed_program"
+  start_installed "$platform"
 }
 
-# start_installed <platform> <program>: starts the installed program to its
-# window and ends it with a click on Exit, as a person would.
+installed_program() { on_drive_c "${folder[$1]}/Quorvane.exe"; }
+
+# find_window <title>: the first visible window of that title (a regular
+# expression), once one is there; nothing after a minute.
+find_window() {
+  bounded 60 "the search for a window titled $1" xdotool search --sync --onlyvisible --name "$1" | head -n 1 || true
+}
+# press_key <window> <key>: sends a key to a window once it has the focus;
+# without a window manager X would leave the focus where it was.
+press_key() {
+  bounded 10 "giving the focus to window $1" xdotool windowfocus --sync "$1" && xdotool key "$2"
+}
+window_gone() { [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+
+# open_installed <platform>: starts the installed program and waits for its
+# window: program_pid and program_window.
+open_installed() {
+  wine "$(installed_program "$1")" </dev/null >"$scratch/windows-program.log" 2>&1 &
+  program_pid=$!
+  program_window=$(find_window '^Quorvane$')
+  check "$1: the installed Quorvane.exe opens its window" test -n "$program_window"
+}
+
+# start_installed <platform>: starts the installed program to its window and
+# ends it with a click on Exit, as a person would.
 start_installed() {
-  wine "$2" </dev/null >"$scratch/windows-program.log" 2>&1 &
-  local started=$! window
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1) || true
-  check "$1: the installed Quorvane.exe opens its window" test -n "$window"
-  if [ -n "$window" ]; then
+  open_installed "$1"
+  if [ -n "$program_window" ]; then
     # Exit's place in the client area, which is the X window without a
     # window manager.
-    xdotool mousemove --window "$window" 269 164 click 1
+    xdotool mousemove --window "$program_window" 269 164 click 1
     local status=0
-    timeout 30 tail --pid="$started" -f /dev/null || true
-    wait "$started" || status=$?
+    wait_process 30 "Quorvane.exe after a click on Exit" "$program_pid" || status=$?
     check "$1: Exit ends it with status 0" test "$status" -eq 0
   fi
-  kill "$started" 2>/dev/null || true
+  stop_process "$program_pid"
+  program_pid=
+}
+
+# closed_with_success <pid>: whether a running copy, closed by an installer
+# as its close box would close it, ended with status 0.
+closed_with_success() { wait_process 30 "the running Quorvane.exe" "$1"; }
+
+# copy_whole <platform>: whether the installed copy has every file, the
+# shortcut and its entry.
+copy_whole() {
+  local place
+  place=$(dirname "$(installed_program "$1")")
+  [ -f "$place/Quorvane.exe" ] && [ -f "$place/Uninstall.exe" ] && [ -f "$place/LICENSE.txt" ] &&
+    [ -f "$(on_drive_c "$shortcut_path")" ] && [ -n "$(uninstall_entry "${view[$1]}")" ]
 }
 
 windows_install() {
@@ -112,17 +148,66 @@ windows_install() {
   install_one win32
 }
 
+# Each installer over the other build's copy while that one runs: with
+# pages it says so, and Cancel changes nothing; silently it closes the
+# copy and replaces it, one folder staying, or changes nothing when the
+# copy does not end.
+windows_over_running() {
+  open_installed win32
+  local running=$program_pid status=0
+  # A copy that does not end, held stopped here, must stay as it was: the
+  # installer gives up with status 5 and installs nothing. Running again,
+  # the copy may take the close it was sent, so it is started anew.
+  kill -STOP "$running"
+  bounded 300 "the win64 installer over a stopped copy" wine "${installer[win64]}" /S || status=$?
+  check "silently, over a copy that does not end, the win64 installer ends with status 5" test "$status" -eq 5
+  check "the stopped win32 copy is whole" copy_whole win32
+  check "nothing of the win64 program was installed" test ! -e "$(on_drive_c "${folder[win64]}")"
+  kill -CONT "$running"
+  stop_process "$running"
+  open_installed win32
+  running=$program_pid
+
+  wine "${installer[win64]}" </dev/null >/dev/null 2>&1 &
+  local started=$! box
+  status=0
+  box=$(find_window '^Quorvane Setup$')
+  check "with pages, the win64 installer says in a box that Quorvane runs" test -n "$box"
+  [ -z "$box" ] || press_key "$box" Escape
+  wait_process 60 "the win64 installer after Cancel" "$started" || status=$?
+  check "Cancel ends it with status 5" test "$status" -eq 5
+  check "the running win32 copy is whole, and still runs" eval 'copy_whole win32 && ! ended "$running"'
+  check "nothing of the win64 program was installed" test ! -e "$(on_drive_c "${folder[win64]}")"
+
+  install_one win64
+  check "win64: the installer closed the running win32 copy, which ended with status 0" closed_with_success "$running"
+  open_installed win64
+  running=$program_pid
+  install_one win32
+  check "win32: the installer closed the running win64 copy, which ended with status 0" closed_with_success "$running"
+}
+
+# The uninstaller under a running copy: with pages it says so, and Cancel
+# changes nothing; silently it closes the copy and removes all of it.
 windows_uninstall() {
   local uninstaller
   uninstaller=$(on_drive_c "${folder[win32]}/Uninstall.exe")
-  check "the uninstaller runs silently" wine "$uninstaller" /S
-  # It goes on from a copy of itself, so that it can remove its own file:
-  # what it removes is looked for until it is gone, or a minute has passed.
-  local waited
-  for waited in $(seq 600); do
-    [ -e "$(dirname "$uninstaller")" ] || [ -n "$(uninstall_entry 32)" ] || break
-    sleep 0.1
-  done
+  open_installed win32
+  local running=$program_pid box
+  # It goes on from a copy of itself, so that it can remove its own file.
+  bounded 60 "the uninstaller's start" wine "$uninstaller" </dev/null >/dev/null 2>&1 || true
+  box=$(find_window '^Quorvane Uninstall$')
+  check "with pages, the uninstaller says in a box that Quorvane runs" test -n "$box"
+  [ -z "$box" ] || press_key "$box" Escape
+  wait_for 30 "the uninstaller's box to close after Cancel" window_gone '^Quorvane Uninstall$' || true
+  check "after Cancel the copy is whole, and still runs" eval 'copy_whole win32 && ! ended "$running"'
+
+  check "the uninstaller runs silently" bounded 60 "the silent uninstaller's start" wine "$uninstaller" /S
+  # What it removes is looked for until it is gone, or a minute has passed.
+  wait_for 60 "the uninstaller to remove the folder and the entry" \
+    eval '[ ! -e "$(dirname "$uninstaller")" ] && [ -z "$(uninstall_entry 32)" ]' || true
+  check "it closed the running copy, which ended with status 0" closed_with_success "$running"
+  program_pid=
   check "Quorvane's folder is gone" test ! -e "$(dirname "$uninstaller")"
   check "the shortcut is gone" test ! -e "$(on_drive_c "$shortcut_path")"
   check "the list of installed programs no longer has it" test -z "$(uninstall_entry 32)$(uninstall_entry 64)"
@@ -137,7 +222,7 @@ windows_uninstall() {
 windows_refuse() {
   new_wine_prefix windows-32-bit win32
   local status=0
-  wine "${installer[win64]}" /S || status=$?
+  bounded 120 "the win64 installer on 32-bit Windows" wine "${installer[win64]}" /S || status=$?
   check "the win64 installer ends with status 3 on 32-bit Windows" test "$status" -eq 3
   check "it installed nothing" test ! -e "$(on_drive_c "Program Files/Quorvane")"
   check "it made no entry" test -z "$(uninstall_entry 32)"
@@ -145,13 +230,11 @@ windows_refuse() {
   # is closed.
   wine "${installer[win64]}" </dev/null >/dev/null 2>&1 &
   local started=$! box
-  box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane Setup$' | head -n 1) || true
+  box=$(find_window '^Quorvane Setup$')
   check "it shows its message in a box titled \"Quorvane Setup\"" test -n "$box"
-  [ -z "$box" ] || xdotool key Return
+  [ -z "$box" ] || press_key "$box" Return
   status=0
-  timeout 30 tail --pid="$started" -f /dev/null || true
-  wait "$started" || status=$?
+  wait_process 30 "the win64 installer after its box was answered" "$started" || status=$?
   check "closing the box ends it with status 3" test "$status" -eq 3
   wineserver --kill
 }
-

@@ -1,6 +1,7 @@
 # Sourced by the scripts: installs the Debian packages a step needs and lacks.
 # Usage: ensure_packages package...   (uses sudo when not root)
 #        as_root command...
+#        apt_get argument...          apt-get as root, without questions
 
 # as_root command...: runs a command as root, through sudo when not root.
 as_root() {
@@ -14,6 +15,9 @@ as_root() {
   fi
 }
 
+# Waits for another apt or dpkg run to finish rather than failing at once.
+apt_get() { as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+
 ensure_packages() {
   local missing=() package
   for package in "$@"; do
@@ -21,9 +25,7 @@ ensure_packages() {
   done
   ((${#missing[@]})) || return 0
   echo "Installing ${missing[*]} ..." >&2
-  # Waits for another apt or dpkg run to finish rather than failing at once.
-  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-  as_root "${apt[@]}" update -qq && as_root "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt_get update -qq && apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # The packages a build of the program alone needs (the run preset); the

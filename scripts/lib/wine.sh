@@ -1,6 +1,7 @@
 # Sourced by the scripts that run the Windows programs under Wine: the
 # packages, an X display of their own and fresh Wine prefixes, all removed
-# by wine_cleanup (call it from an EXIT trap). Needs scripts/lib/packages.sh.
+# by wine_cleanup (call it from an EXIT trap). Needs scripts/lib/packages.sh
+# and scripts/lib/common.sh.
 #
 #   ensure_wine_packages   installs Wine (32- and 64-bit), Xvfb and the fonts
 #   wine_scratch=$(mktemp -d) before the others: where prefixes and logs go
@@ -28,18 +29,10 @@ ensure_wine_packages() {
 }
 
 # An X display for the Windows programs: Wine makes no window without one.
-# Xvfb picks a free display number and writes it to the given descriptor.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$wine_scratch/display" >"$wine_scratch/xvfb.log" 2>&1 &
-  wine_xvfb=$!
-  local waited
-  for waited in $(seq 100); do
-    [ -s "$wine_scratch/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$wine_scratch/display" ] || { cat "$wine_scratch/xvfb.log" >&2; echo "error: Xvfb did not start" >&2; return 1; }
-  DISPLAY=":$(head -n 1 "$wine_scratch/display")"
-  export DISPLAY
+  start_x_server "$wine_scratch" -screen 0 1280x1024x24 || return 1
+  wine_xvfb=$x_server_pid
+  export DISPLAY=$x_display
 }
 
 # A new Wine prefix: a prefix made before wine32 was installed cannot run
@@ -72,25 +65,20 @@ new_wine_prefix() {
   wineserver --persistent </dev/null >/dev/null 2>&1
   local face
   for face in "Arial|Liberation Sans" "Courier New|Liberation Mono"; do
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%|*}" /d "${face#*|}" /f \
-      </dev/null >/dev/null 2>&1 || return 1
+    bounded 60 "wine reg add" wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%|*}" \
+      /d "${face#*|}" /f </dev/null >/dev/null 2>&1 || return 1
   done
   wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
-  local waited
-  for waited in $(seq 300); do
-    xwininfo -root -children 2>/dev/null | grep -qF '("explorer.exe" "explorer.exe")' && return 0
-    sleep 0.1
-  done
-  echo "error: the desktop of the Wine prefix $WINEPREFIX did not start" >&2
-  return 1
+  wait_for 60 "the desktop of the Wine prefix $WINEPREFIX to show its windows" wine_desktop_shown
 }
+wine_desktop_shown() { xwininfo -root -children 2>/dev/null | grep -qF '("explorer.exe" "explorer.exe")'; }
 
 wine_cleanup() {
   local prefix
   for prefix in "$wine_scratch"/wine-*; do
     if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true; fi
   done
-  if [ -n "$wine_xvfb" ]; then kill "$wine_xvfb" 2>/dev/null || true; fi
+  stop_process "$wine_xvfb"
   wine_xvfb=
   rm -rf "$wine_scratch"
   if [ -n "$wine_outer_tmpdir_set" ]; then export TMPDIR=$wine_outer_tmpdir; else unset TMPDIR; fi
