@@ -14,30 +14,33 @@ function(quorvane_warnings target)
 endfunction()
 
 # quorvane_layer(<target> <folder> [<folder it may use>...])
-# The library of a folder: the build fails when one of its sources or of
-# the folder's headers includes a project header of any folder but its own
-# and those it may use, so that dependencies run one way: window on the
+# The library of a folder: the build fails when a file of the folder (every
+# source and header in it, the program's entry beside the library too) or
+# a source of the library includes a project header of any folder but its
+# own and those it may use, so that dependencies run one way: window on the
 # form layer, the stopwatch and the text; a backend on the form layer; all
-# of them on the platform.
+# of them on the platform. The folder is listed again at every build, so a
+# file added after configuring is checked at the next build.
 set(QUORVANE_LAYERING_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckLayering.cmake)
 function(quorvane_layer target folder)
+  file(GLOB files CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.cc)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
-  set(files)
   foreach(source IN LISTS sources)
-    if(source MATCHES "\\.(cpp|h)$" AND NOT source MATCHES "^${PROJECT_BINARY_DIR}")
-      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
+    if(source MATCHES "\\.(cpp|cc|h)$" AND NOT source MATCHES "^${PROJECT_BINARY_DIR}/")
       list(APPEND files ${source})
     endif()
   endforeach()
-  file(GLOB headers ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-  list(APPEND files ${headers})
+  list(REMOVE_DUPLICATES files)
   set(allowed ${folder} ${ARGN})
   list(JOIN files "|" file_list)
   list(JOIN allowed "|" allowed_list)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.layering)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${file_list}" "-DALLOWED=${allowed_list}" -DSTAMP=${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${file_list}" "-DALLOWED=${allowed_list}" -DFOLDER=${folder}
+            -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp}
             -P ${QUORVANE_LAYERING_SCRIPT}
     DEPENDS ${files} ${QUORVANE_LAYERING_SCRIPT}
     COMMENT "Checking what ${folder} includes"
