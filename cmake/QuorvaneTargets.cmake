@@ -97,7 +97,7 @@ function(quorvane_layer_the_rest)
     quorvane_layering_command(${stamp} "the sources of ${target}" "${files}" "${allowed}"
       "${own}" ${target} ${headers})
     list(APPEND stamps ${stamp})
-    set(checked ${checked} ${target})
+    list(APPEND checked ${target})
   endforeach()
   add_custom_target(quorvane_layering ALL DEPENDS ${stamps})
   foreach(target IN LISTS checked)
@@ -107,12 +107,10 @@ endfunction()
 
 # quorvane_layering_command(<stamp> <what> <files> <allowed> <followed> <target> [<more inputs>...])
 # The build step of both: CheckLayering.cmake on the files, again whenever
-# one of them, an input or the script changes.
+# one of them, an input or the script changes; the headers the build embeds
+# into the target (quorvane_embed) are its own.
 function(quorvane_layering_command stamp what files allowed follow target)
-  get_target_property(own ${target} QUORVANE_EMBEDDED)
-  if(NOT own)
-    set(own)
-  endif()
+  get_property(own TARGET ${target} PROPERTY QUORVANE_EMBEDDED)
   foreach(list files allowed follow own)
     list(JOIN ${list} "|" ${list}_joined)
   endforeach()
