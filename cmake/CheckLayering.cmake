@@ -1,7 +1,7 @@
-# Run by the build (QuorvaneTargets.cmake): fails when one of FILES
-# includes a project header of a folder outside ALLOWED, so that
-# dependencies run one way by the build's word; WHAT names the files in the
-# message. A project header is one named in quotes, or in angle brackets
+# Run by the build (quorvane_check_includes, QuorvaneTargets.cmake): fails
+# when one of FILES includes a project header of a folder outside ALLOWED,
+# so that dependencies run one way by the build's word; WHAT names the files
+# in the message. A project header is one named in quotes, or in angle brackets
 # when its path starts with a folder of ROOT, the source tree (the include
 # path is that tree for every target). Headers of the FOLLOW folders that
 # the files include are checked too, and so on; OWN lists the headers the

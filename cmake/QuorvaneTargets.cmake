@@ -21,106 +21,109 @@ endfunction()
 # form layer, the stopwatch and the text; a backend on the form layer; all
 # of them on the platform. The folder is listed again at every build, so a
 # file added after configuring is checked at the next build.
-set(QUORVANE_LAYERING_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckLayering.cmake)
 function(quorvane_layer target folder)
-  file(GLOB files CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.cc)
-  quorvane_own_sources(sources folders ${target})
-  list(APPEND files ${sources})
-  list(REMOVE_DUPLICATES files)
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.layering)
-  quorvane_layering_command(${stamp} "the files of ${folder}/" "${files}" "${folder};${ARGN}" "" ${target})
-  target_sources(${target} PRIVATE ${stamp})
-  set_target_properties(${target} PROPERTIES QUORVANE_FOLDER ${folder})
+  set_target_properties(${target} PROPERTIES QUORVANE_FOLDER ${folder} QUORVANE_USES "${ARGN}")
 endfunction()
 
-# quorvane_layer_the_rest()
-# Every other target of the project (tests, benchmarks, fuzz targets and
-# tools), called once at the end of the top level, when all are known: its
-# sources, and the headers of its own folders they include, may include the
-# headers of those folders and of the libraries it links, with what they
-# link publicly, so that nothing reaches past what it links.
-function(quorvane_layer_the_rest)
+# quorvane_check_includes()
+# Called once at the end of the top level, when every target is known: the
+# check of quorvane_layer for the folders' libraries, and for every other
+# target of the project (the program, tests, benchmarks, fuzz targets and
+# tools) that its sources, and the headers of its own folders they include,
+# include only the headers of those folders and of the libraries it links,
+# with what they link publicly. Each target is built after its check, which
+# runs again when a file it reads, or one of its folders' headers, changes.
+set(QUORVANE_LAYERING_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckLayering.cmake)
+function(quorvane_check_includes)
   quorvane_targets_under(targets ${PROJECT_SOURCE_DIR})
-  set(stamps)
+  # Make, unlike Ninja, makes no folder for an output.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/layering)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    get_target_property(folder ${target} QUORVANE_FOLDER)
     get_target_property(target_dir ${target} SOURCE_DIR)
     string(FIND "${target_dir}/" "${PROJECT_SOURCE_DIR}/" in_project)
-    if(folder OR NOT in_project EQUAL 0 OR NOT type MATCHES "EXECUTABLE|LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY")
+    if(NOT in_project EQUAL 0 OR NOT type MATCHES "EXECUTABLE|LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY")
       continue()
     endif()
     quorvane_own_sources(files own ${target})
-    if(NOT files)
+    get_target_property(folder ${target} QUORVANE_FOLDER)
+    if(folder)
+      file(GLOB folder_files CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.cc)
+      list(APPEND files ${folder_files})
+      list(REMOVE_DUPLICATES files)
+      get_property(uses TARGET ${target} PROPERTY QUORVANE_USES)
+      set(allowed ${folder} ${uses})
+      set(follow)
+      set(headers)
+      set(what "the files of ${folder}/")
+    elseif(files)
+      quorvane_linked_folders(allowed ${target})
+      list(PREPEND allowed ${own})
+      list(REMOVE_DUPLICATES allowed)
+      set(follow ${own})
+      set(headers)
+      foreach(own_folder IN LISTS own)
+        file(GLOB own_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${own_folder}/*.h)
+        list(APPEND headers ${own_headers})
+      endforeach()
+      set(what "the sources of ${target}")
+    else()
       continue()
     endif()
-    # What it links, and what those pass on publicly, as their folders.
-    set(allowed ${own})
-    set(seen)
-    get_target_property(pending ${target} LINK_LIBRARIES)
-    while(pending)
-      list(POP_FRONT pending item)
-      if(NOT TARGET "${item}")
-        continue()
-      endif()
-      get_target_property(aliased ${item} ALIASED_TARGET)
-      if(aliased)
-        set(item ${aliased})
-      endif()
-      get_target_property(imported ${item} IMPORTED)
-      get_target_property(item_dir ${item} SOURCE_DIR)
-      string(FIND "${item_dir}/" "${PROJECT_SOURCE_DIR}/" in_project)
-      if(imported OR NOT in_project EQUAL 0 OR item IN_LIST seen)
-        continue()
-      endif()
-      list(APPEND seen ${item})
-      get_target_property(folder ${item} QUORVANE_FOLDER)
-      if(folder)
-        list(APPEND allowed ${folder})
-      else()
-        quorvane_own_sources(ignored item_folders ${item})
-        list(APPEND allowed ${item_folders})
-      endif()
-      get_target_property(passed ${item} INTERFACE_LINK_LIBRARIES)
-      if(passed)
-        list(APPEND pending ${passed})
-      endif()
-    endwhile()
-    list(REMOVE_DUPLICATES allowed)
-    set(headers)
-    foreach(folder IN LISTS own)
-      file(GLOB folder_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-      list(APPEND headers ${folder_headers})
+    get_property(embedded TARGET ${target} PROPERTY QUORVANE_EMBEDDED)
+    foreach(list files allowed follow embedded)
+      list(JOIN ${list} "|" ${list}_joined)
     endforeach()
     set(stamp ${PROJECT_BINARY_DIR}/layering/${target}.layering)
-    quorvane_layering_command(${stamp} "the sources of ${target}" "${files}" "${allowed}"
-      "${own}" ${target} ${headers})
-    list(APPEND stamps ${stamp})
-    list(APPEND checked ${target})
-  endforeach()
-  add_custom_target(quorvane_layering ALL DEPENDS ${stamps})
-  foreach(target IN LISTS checked)
-    add_dependencies(${target} quorvane_layering)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} "-DFILES=${files_joined}" "-DALLOWED=${allowed_joined}" "-DFOLLOW=${follow_joined}"
+              "-DOWN=${embedded_joined}" "-DWHAT=${what}" -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp}
+              -P ${QUORVANE_LAYERING_SCRIPT}
+      DEPENDS ${files} ${headers} ${QUORVANE_LAYERING_SCRIPT}
+      COMMENT "Checking what ${what} include"
+      VERBATIM)
+    add_custom_target(${target}_layering DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_layering)
   endforeach()
 endfunction()
 
-# quorvane_layering_command(<stamp> <what> <files> <allowed> <followed> <target> [<more inputs>...])
-# The build step of both: CheckLayering.cmake on the files, again whenever
-# one of them, an input or the script changes; the headers the build embeds
-# into the target (quorvane_embed) are its own.
-function(quorvane_layering_command stamp what files allowed follow target)
-  get_property(own TARGET ${target} PROPERTY QUORVANE_EMBEDDED)
-  foreach(list files allowed follow own)
-    list(JOIN ${list} "|" ${list}_joined)
-  endforeach()
-  add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${files_joined}" "-DALLOWED=${allowed_joined}" "-DFOLLOW=${follow_joined}"
-            "-DOWN=${own_joined}" "-DWHAT=${what}" -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp}
-            -P ${QUORVANE_LAYERING_SCRIPT}
-    DEPENDS ${files} ${ARGN} ${QUORVANE_LAYERING_SCRIPT}
-    COMMENT "Checking what ${what} include"
-    VERBATIM)
+# quorvane_linked_folders(<var> <target>)
+# The folders of the project's libraries the target links, and of those
+# they link publicly, and so on: those whose headers it may include.
+function(quorvane_linked_folders out target)
+  set(folders)
+  set(seen)
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  while(pending)
+    list(POP_FRONT pending item)
+    if(NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
+    endif()
+    get_target_property(imported ${item} IMPORTED)
+    get_target_property(item_dir ${item} SOURCE_DIR)
+    string(FIND "${item_dir}/" "${PROJECT_SOURCE_DIR}/" in_project)
+    if(imported OR NOT in_project EQUAL 0 OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(folder ${item} QUORVANE_FOLDER)
+    if(folder)
+      list(APPEND folders ${folder})
+    else()
+      quorvane_own_sources(ignored item_folders ${item})
+      list(APPEND folders ${item_folders})
+    endif()
+    get_target_property(passed ${item} INTERFACE_LINK_LIBRARIES)
+    if(passed)
+      list(APPEND pending ${passed})
+    endif()
+  endwhile()
+  set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
 # quorvane_own_sources(<files var> <folders var> <target>)
