@@ -1,11 +1,11 @@
 # Run by the build (quorvane_check_includes, QuorvaneTargets.cmake): fails
 # when one of FILES includes a project header of a folder outside ALLOWED,
 # so that dependencies run one way by the build's word; WHAT names the files
-# in the message. A project header is one named in quotes, or in angle brackets
-# when its path starts with a folder of ROOT, the source tree (the include
-# path is that tree for every target). Headers of the FOLLOW folders that
-# the files include are checked too, and so on; OWN lists the headers the
-# build makes for these files alone, which they may always include. The
+# in the message. A project header is one named in quotes, or in angle
+# brackets when its path starts with a folder of ROOT, the source tree (the
+# include path is that tree for every target). Headers of the FOLLOW folders
+# that the files include are checked too, and so on; OWN lists the headers
+# the build makes for these files alone, which they may always include. The
 # lists are joined by "|"; STAMP is touched on success.
 cmake_minimum_required(VERSION 3.25)
 foreach(list FILES ALLOWED FOLLOW OWN)
