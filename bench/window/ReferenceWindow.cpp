@@ -46,8 +46,7 @@ int main() {
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
 
-  const TStoredLayout& layout = StoredMainLayout();
-  const TStoredComponent& form = layout.Components.front();
+  const TStoredComponent& form = StoredMainLayout().Components.front();
   QWidget window;
   window.setWindowTitle(Caption(form));
   const int clientHeight = WindowFrame::ClientHeight(Integer(form, "Height"));
@@ -57,7 +56,7 @@ int main() {
   window.setMaximumWidth(WindowFrame::ClientWidth(Integer(form, "MaxWidth")));
   SetFont(window, form);
 
-  for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored) {
+  for (const TStoredComponent* stored : ComponentsInTabOrder()) {
     const QRect place(Integer(*stored, "Left"), Integer(*stored, "Top"), Integer(*stored, "Width"),
                       Integer(*stored, "Height"));
     if (stored->ClassName == "TLabel") {

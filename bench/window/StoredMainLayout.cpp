@@ -23,6 +23,19 @@ const TStoredLayout& StoredMainLayout() {
   return layout;
 }
 
+std::vector<const TStoredComponent*> ComponentsInTabOrder() {
+  const TStoredLayout& layout = StoredMainLayout();
+  std::vector<const TStoredComponent*> components;
+  for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored)
+    components.push_back(&*stored);
+  auto place = [](const TStoredComponent* component) {
+    return Find(*component, "TabOrder") == nullptr ? -1 : Integer(*component, "TabOrder");
+  };
+  std::stable_sort(components.begin(), components.end(),
+                   [&](const TStoredComponent* a, const TStoredComponent* b) { return place(a) < place(b); });
+  return components;
+}
+
 int Integer(const TStoredComponent& component, std::string_view name) {
   const TStoredValue* value = Find(component, name);
   return value == nullptr ? 0 : std::stoi(value->Text);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/StoredLayout.h"
 
@@ -13,6 +14,11 @@ namespace Quorvane::Bench {
 
 // The parsed layout: the window first, then its components in stored order.
 const TStoredLayout& StoredMainLayout();
+
+// The window's components, those without a TabOrder first, in stored order,
+// then the others by TabOrder: created in this order, the controls take the
+// keyboard focus in the order the program gives them.
+std::vector<const TStoredComponent*> ComponentsInTabOrder();
 
 // A property of a block as an integer, a string or identifier, a truth, or
 // whether a set holds an item; a property the block lacks gives 0, "" or false.

@@ -79,8 +79,7 @@ int main() {
   windowClass.lpszClassName = "TReference";
   ::RegisterClassExA(&windowClass);
 
-  const TStoredLayout& layout = StoredMainLayout();
-  const TStoredComponent& form = layout.Components.front();
+  const TStoredComponent& form = StoredMainLayout().Components.front();
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   RECT outer{0, 0, WindowFrame::ClientWidth(Integer(form, "Width")), WindowFrame::ClientHeight(Integer(form, "Height"))};
   ::AdjustWindowRectEx(&outer, style, FALSE, 0);
@@ -90,7 +89,7 @@ int main() {
 
   const HFONT windowFont = Font(form, nullptr);
   int id = 100;
-  for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored) {
+  for (const TStoredComponent* stored : ComponentsInTabOrder()) {
     const HFONT font = Font(*stored, windowFont);
     const std::string caption = Text(*stored, "Caption");
     ++id;
