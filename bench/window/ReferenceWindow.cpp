@@ -1,6 +1,7 @@
 // The start-up benchmark's reference: the main window's controls built in
 // code with plain Qt, the least any program showing that window must do,
-// its status bar sized to the desktop's font included.
+// its status bar sized to the desktop's font included. Places, sizes,
+// captions and fonts come from the stored layout (StoredMainLayout.h).
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +10,35 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "bench/window/StoredMainLayout.h"
+#include "forms/WindowFrame.h"
+
+namespace {
+
+using namespace Quorvane;
+using namespace Quorvane::Bench;
+
+// The block's own font, where it names one; else it keeps its parent's.
+void SetFont(QWidget& widget, const TStoredComponent& component) {
+  if (Text(component, "FontName").empty()) return;
+  QFont font(QString::fromStdString(Text(component, "FontName")));
+  font.setPixelSize(-Integer(component, "FontHeight"));
+  font.setBold(Contains(component, "FontStyle", "fsBold"));
+  widget.setFont(font);
+}
+
+QString Caption(const TStoredComponent& component) { return QString::fromStdString(Text(component, "Caption")); }
+
+// What the program writes into the value labels as it starts, with the
+// stored counter's figures.
+const std::map<std::string_view, const char*> ValueTexts = {{"Label1", "Frequency / Hz = 1193180"},
+                                                            {"Label2", "Tick / msec = 0.00083809651519469"},
+                                                            {"Label3", "Elapsed Time / msec = 0"}};
+
+}  // namespace
 
 int main() {
   int argc = 1;
@@ -16,62 +46,52 @@ int main() {
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
 
+  const TStoredComponent& form = StoredMainLayout().Components.front();
   QWidget window;
-  window.setWindowTitle(QStringLiteral("Quorvane"));
-  window.setGeometry(193, 141, 352, 333);
-  window.setFixedWidth(352);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(12);
-  window.setFont(font);
+  window.setWindowTitle(Caption(form));
+  const int clientHeight = WindowFrame::ClientHeight(Integer(form, "Height"));
+  window.setGeometry(Integer(form, "Left"), Integer(form, "Top"), WindowFrame::ClientWidth(Integer(form, "Width")),
+                     clientHeight);
+  window.setMinimumWidth(WindowFrame::ClientWidth(Integer(form, "MinWidth")));
+  window.setMaximumWidth(WindowFrame::ClientWidth(Integer(form, "MaxWidth")));
+  SetFont(window, form);
 
-  const struct {
-    const char* Text;
-    int Left, Top;
-  } labels[] = {{"Frequency / Hz = 1193180", 32, 40},
-                {"Tick / msec = 0.00083809651519469", 32, 64},
-                {"Elapsed Time / msec = 0", 32, 88}};
-  for (const auto& row : labels) {
-    auto* label = new QLabel(QString::fromLatin1(row.Text), &window);
-    label->move(row.Left, row.Top);
-    label->resize(label->sizeHint());
+  for (const TStoredComponent* stored : ComponentsInTabOrder()) {
+    const QRect place(Integer(*stored, "Left"), Integer(*stored, "Top"), Integer(*stored, "Width"),
+                      Integer(*stored, "Height"));
+    if (stored->ClassName == "TLabel") {
+      const auto value = ValueTexts.find(stored->Name);
+      auto* label = new QLabel(value == ValueTexts.end() ? Caption(*stored) : QString::fromLatin1(value->second), &window);
+      SetFont(*label, *stored);
+      label->move(place.topLeft());
+      label->resize(label->sizeHint());
+    } else if (stored->ClassName == "TButton") {
+      (new QPushButton(Caption(*stored), &window))->setGeometry(place);
+    } else if (stored->ClassName == "TMemo") {
+      auto* memo = new QPlainTextEdit(&window);
+      SetFont(*memo, *stored);
+      memo->setReadOnly(Boolean(*stored, "ReadOnly"));
+      if (!Boolean(*stored, "WordWrap")) memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+      const std::string bars = Text(*stored, "ScrollBars");
+      memo->setVerticalScrollBarPolicy(bars == "ssVertical" || bars == "ssBoth" ? Qt::ScrollBarAlwaysOn
+                                                                                : Qt::ScrollBarAlwaysOff);
+      memo->setHorizontalScrollBarPolicy(bars == "ssHorizontal" || bars == "ssBoth" ? Qt::ScrollBarAlwaysOn
+                                                                                    : Qt::ScrollBarAlwaysOff);
+      memo->setGeometry(place);
+    } else if (stored->ClassName == "TStatusBar") {
+      // The bar shows the desktop's status-bar font and takes the height its
+      // text needs in it (its panel's and the bar's frame of 3 and 2
+      // pixels), at least its stored one, as the window must.
+      auto* statusBar = new QStatusBar(&window);
+      statusBar->setFont(QApplication::font("QStatusBar"));
+      auto* panel = new QLabel(QStringLiteral("Xg"), statusBar);
+      const int barHeight = std::max(place.height(), panel->sizeHint().height() + 5);
+      panel->clear();
+      statusBar->addWidget(panel, 1);
+      statusBar->setGeometry(place.left(), place.top(), place.width(), barHeight);
+      window.resize(window.width(), clientHeight - place.height() + barHeight);
+    }
   }
-  auto* heading = new QLabel(QStringLiteral("Quorvane"), &window);
-  QFont headingFont = heading->font();
-  headingFont.setPixelSize(16);
-  headingFont.setBold(true);
-  heading->setFont(headingFont);
-  heading->move(16, 8);
-  heading->resize(heading->sizeHint());
-
-  const struct {
-    const char* Caption;
-    int Left, Top;
-  } buttons[] = {{"&Start", 56, 120}, {"Sto&p", 144, 120},  {"&Lap", 232, 120},
-                 {"&Test", 56, 152},  {"&Clear", 144, 152}, {"E&xit", 232, 152}};
-  for (const auto& row : buttons)
-    (new QPushButton(QString::fromLatin1(row.Caption), &window))->setGeometry(row.Left, row.Top, 75, 25);
-
-  auto* memo = new QPlainTextEdit(&window);
-  QFont memoFont(QStringLiteral("Courier New"));
-  memoFont.setPixelSize(12);
-  memo->setFont(memoFont);
-  memo->setReadOnly(true);
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo->setGeometry(40, 184, 273, 128);
-
-  // The bar shows the desktop's status-bar font and takes the height its
-  // text needs in it (its panel's and the bar's frame of 3 and 2 pixels),
-  // as the window must.
-  auto* statusBar = new QStatusBar(&window);
-  statusBar->setFont(QApplication::font("QStatusBar"));
-  auto* panel = new QLabel(QStringLiteral("Xg"), statusBar);
-  const int barHeight = std::max(19, panel->sizeHint().height() + 5);
-  panel->clear();
-  statusBar->addWidget(panel, 1);
-  statusBar->setGeometry(0, 333 - 19, 352, barHeight);
-  window.resize(352, 333 - 19 + barHeight);
 
   window.show();
   return QApplication::exec();

@@ -1,22 +1,39 @@
 // The Windows start-up benchmark's reference: the main window's controls
 // built in code with plain Win32 calls, the least any program showing that
 // window must do: one window class, the controls, their fonts and texts,
-// and the dialog manager's message loop.
+// and the dialog manager's message loop. Places, sizes, captions and fonts
+// come from the stored layout (bench/window/StoredMainLayout.h).
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "bench/window/StoredMainLayout.h"
+#include "forms/WindowFrame.h"
 
 namespace {
 
-HFONT Font(const char* face, int height, int weight) {
+using namespace Quorvane;
+using namespace Quorvane::Bench;
+
+// The block's own font, or the window's when it names none.
+HFONT Font(const TStoredComponent& component, HFONT window) {
+  if (Text(component, "FontName").empty()) return window;
   LOGFONTA font{};
-  font.lfHeight = height;
-  font.lfWeight = weight;
+  font.lfHeight = Integer(component, "FontHeight");
+  font.lfWeight = Contains(component, "FontStyle", "fsBold") ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = ANSI_CHARSET;
-  std::strcpy(font.lfFaceName, face);
+  std::strcpy(font.lfFaceName, Text(component, "FontName").c_str());
   return ::CreateFontIndirectA(&font);
+}
+
+RECT Place(const TStoredComponent& component) {
+  return {Integer(component, "Left"), Integer(component, "Top"), Integer(component, "Width"),
+          Integer(component, "Height")};
 }
 
 HWND Child(HWND window, const char* className, const char* text, DWORD style, RECT place, HFONT font, int id) {
@@ -28,14 +45,20 @@ HWND Child(HWND window, const char* className, const char* text, DWORD style, RE
 }
 
 // A label sized to its text.
-void Label(HWND window, const char* text, int left, int top, HFONT font, int id) {
+void Label(HWND window, const char* text, RECT place, HFONT font, int id) {
   const HDC context = ::GetDC(window);
   ::SelectObject(context, font);
   SIZE size{};
   ::GetTextExtentPoint32A(context, text, static_cast<int>(std::strlen(text)), &size);
   ::ReleaseDC(window, context);
-  Child(window, "STATIC", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, {left, top, size.cx, size.cy}, font, id);
+  Child(window, "STATIC", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, {place.left, place.top, size.cx, size.cy}, font, id);
 }
+
+// What the program writes into the value labels as it starts, with Wine's
+// counter.
+const std::map<std::string_view, const char*> ValueTexts = {{"Label1", "Frequency / Hz = 10000000"},
+                                                            {"Label2", "Tick / msec = 0.0001"},
+                                                            {"Label3", "Elapsed Time / msec = 0"}};
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) ::PostQuitMessage(0);
@@ -55,32 +78,43 @@ int main() {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = "TReference";
   ::RegisterClassExA(&windowClass);
-  const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  RECT outer{0, 0, 352, 333};
-  ::AdjustWindowRectEx(&outer, style, FALSE, 0);
-  const HWND window = ::CreateWindowExA(0, "TReference", "Quorvane", style, 193, 141, outer.right - outer.left,
-                                        outer.bottom - outer.top, nullptr, nullptr, windowClass.hInstance, nullptr);
 
-  const HFONT arial = Font("Arial", -12, FW_NORMAL);
-  Label(window, "Frequency / Hz = 10000000", 32, 40, arial, 101);
-  Label(window, "Tick / msec = 0.0001", 32, 64, arial, 102);
-  Label(window, "Elapsed Time / msec = 0", 32, 88, arial, 103);
-  Label(window, "Quorvane", 16, 8, Font("Arial", -16, FW_BOLD), 104);
-  const struct {
-    const char* Caption;
-    int Left, Top;
-  } buttons[] = {{"&Start", 56, 120}, {"Sto&p", 144, 120},  {"&Lap", 232, 120},
-                 {"&Test", 56, 152},  {"&Clear", 144, 152}, {"E&xit", 232, 152}};
-  int id = 110;
-  for (const auto& button : buttons)
-    Child(window, "BUTTON", button.Caption, BS_PUSHBUTTON | WS_TABSTOP, {button.Left, button.Top, 75, 25}, arial, ++id);
-  const HWND memo =
-      Child(window, "EDIT", "", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
-            {40, 184, 273, 128}, Font("Courier New", -12, FW_NORMAL), 120);
-  ::SendMessageA(memo, EM_SETLIMITTEXT, 0, 0);
-  const HWND bar = Child(window, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN,
-                         {0, 314, 352, 19}, nullptr, 121);
-  ::SendMessageA(bar, SB_SIMPLE, TRUE, 0);
+  const TStoredComponent& form = StoredMainLayout().Components.front();
+  const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  RECT outer{0, 0, WindowFrame::ClientWidth(Integer(form, "Width")), WindowFrame::ClientHeight(Integer(form, "Height"))};
+  ::AdjustWindowRectEx(&outer, style, FALSE, 0);
+  const HWND window = ::CreateWindowExA(0, "TReference", Text(form, "Caption").c_str(), style, Integer(form, "Left"),
+                                        Integer(form, "Top"), outer.right - outer.left, outer.bottom - outer.top,
+                                        nullptr, nullptr, windowClass.hInstance, nullptr);
+
+  const HFONT windowFont = Font(form, nullptr);
+  int id = 100;
+  for (const TStoredComponent* stored : ComponentsInTabOrder()) {
+    const HFONT font = Font(*stored, windowFont);
+    const std::string caption = Text(*stored, "Caption");
+    ++id;
+    if (stored->ClassName == "TLabel") {
+      const auto value = ValueTexts.find(stored->Name);
+      Label(window, value == ValueTexts.end() ? caption.c_str() : value->second, Place(*stored), font, id);
+    } else if (stored->ClassName == "TButton") {
+      Child(window, "BUTTON", caption.c_str(), BS_PUSHBUTTON | WS_TABSTOP, Place(*stored), font, id);
+    } else if (stored->ClassName == "TMemo") {
+      const std::string bars = Text(*stored, "ScrollBars");
+      const DWORD memoStyle = ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP |
+                              (Boolean(*stored, "ReadOnly") ? ES_READONLY : 0) |
+                              (Boolean(*stored, "WordWrap") ? 0 : ES_AUTOHSCROLL) |
+                              (bars == "ssVertical" || bars == "ssBoth" ? WS_VSCROLL : 0) |
+                              (bars == "ssHorizontal" || bars == "ssBoth" ? WS_HSCROLL : 0);
+      const HWND memo = Child(window, "EDIT", "", memoStyle, Place(*stored), font, id);
+      ::SendMessageA(memo, EM_SETLIMITTEXT, 0, 0);
+    } else if (stored->ClassName == "TStatusBar") {
+      const HWND bar =
+          Child(window, STATUSCLASSNAMEA, "",
+                (Boolean(*stored, "SizeGrip") ? SBARS_SIZEGRIP : 0) | CCS_NORESIZE | CCS_NOPARENTALIGN,
+                Place(*stored), nullptr, id);
+      ::SendMessageA(bar, SB_SIMPLE, Boolean(*stored, "SimplePanel"), 0);
+    }
+  }
 
   ::ShowWindow(window, SW_SHOWNORMAL);
   ::UpdateWindow(window);
