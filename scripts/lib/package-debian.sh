@@ -204,13 +204,17 @@ debian_hardening() {
 }
 
 debian_validate() {
-  ensure_packages desktop-file-utils appstream appstream-compose
+  ensure_packages desktop-file-utils appstream appstream-compose appstream-util
   local root=$scratch/root share=$scratch/root/usr/share
   local entry=$share/applications/$application_id.desktop
   local metainfo=$share/metainfo/$application_id.metainfo.xml
   check "desktop-file-validate $application_id.desktop" desktop-file-validate "$entry"
   check "appstreamcli validate $application_id.metainfo.xml" appstreamcli validate --no-net --pedantic "$metainfo"
   check "appstreamcli validate-tree of the package" appstreamcli validate-tree --no-net "$root"
+  check "appstream-util validate $application_id.metainfo.xml" appstream-util validate --nonet "$metainfo"
+  # Each document once: Debian's tools install them, the upstream build none.
+  check "the documents are the copyright and the two changelogs, once each" \
+    equal "$(cd "$share/doc/quorvane" && echo *)" "changelog.Debian.gz changelog.gz copyright"
 
   # The one id, wherever desktops and software centres look for it.
   check "the entry's icon is the id" equal "$(desktop_value "$entry" Icon)" "$application_id"
