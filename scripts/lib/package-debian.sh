@@ -46,7 +46,8 @@ debian_chroot_build() {
   ensure_packages mmdebstrap
   local sources=("$dsc")
   for file in $(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc"); do sources+=("$(dirname "$dsc")/$file"); done
-  local unpack_and_build='
+  local unpack_and_build
+  unpack_and_build='
     set -e
     mkdir -p "$1"
     dpkg-source --extract /build/'"$(basename "$dsc")"' "$1/quorvane" >/dev/null
