@@ -1,6 +1,7 @@
 #include "bench/RatioReporter.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <optional>
 
@@ -68,6 +69,10 @@ void TRatioReporter::Finalize() {
 int RunWithRatios(int argc, char** argv, std::vector<TRatio> ratios) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Every figure is written with a point, as the goals are: Qt's application
+  // object, which the window benchmarks make first, has set the C library's
+  // locale from the environment, and printf follows it.
+  std::setlocale(LC_NUMERIC, "C");
   TRatioReporter reporter(std::move(ratios));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -1,8 +1,9 @@
 # What a build that is shipped carries, for every target: the hardening a
 # distribution's packages have, and nothing of the machine it was made on.
 # The release and package presets turn both on, the cross presets the
-# second; Debian's own build (debian/rules) takes the same flags from
-# dpkg-buildflags instead.
+# second. Debian's own build (debian/rules) turns neither on: its flags,
+# the same, come from dpkg-buildflags alone, and dpkg-buildpackage maps its
+# folder away.
 
 option(QUORVANE_HARDENING
   "Harden the programs for Linux as distributions do: PIE, stack protector, _FORTIFY_SOURCE, full RELRO and immediate binding, stack-clash and control-flow protection" OFF)

@@ -1,70 +1,158 @@
 # Sourced by scripts/package: the Debian stages. The source package
-# (dpkg-source, lintian), built twice from it in a clean Debian 12 build
-# chroot, compared, its autopkgtest, lintian, hardening-check and the
-# desktop data's validators; with the package installed on this machine,
-# its program started and its files found where desktops look, then its
-# removal. Uses what scripts/package defines (check, scratch, version, jobs).
+# (dpkg-source over the upstream tarball, lintian), built three times from
+# it in a clean Debian 12 build chroot (with its tests in a German locale,
+# in another folder without them, as a binNMU), the first two compared,
+# its autopkgtest, lintian, hardening-check and the desktop data's
+# validators; with the package installed on this machine, its program
+# started and its files found where desktops look, then its removal. Uses
+# what scripts/package defines (check, scratch, version, jobs) and
+# scripts/lib/upstream-tarball.sh. scripts/release uses its two builders,
+# debian_source_package and debian_chroot_build.
 
 dsc=
-debs=()  # the first build's packages; the second's are in $scratch/second
+debian_version=  # the package's, from debian/changelog: the project's and a Debian revision
+debs=()  # the first build's packages; the second's are in $scratch/out/second
 program_deb=
 
+# debian_source_package <tarball> <debian folder> <folder>: the source
+# package of the upstream tarball with that debian/, in format 3.0 (quilt),
+# made by dpkg-source in <folder> with the tarball as its orig.tar.xz.
+# Prints the path of its .dsc.
+debian_source_package() {
+  local tarball=$1 debian=$2 folder=$3 package_version upstream
+  package_version=$(dpkg-parsechangelog -l "$debian/changelog" -SVersion)
+  upstream=${package_version%-*}
+  mkdir -p "$folder"
+  cp "$tarball" "$folder/quorvane_$upstream.orig.tar.xz"
+  tar -xf "$tarball" -C "$folder"
+  cp -R "$debian" "$folder/quorvane-$upstream/debian"
+  (cd "$folder" && dpkg-source --build "quorvane-$upstream" >/dev/null)
+  rm -rf "${folder:?}/quorvane-$upstream"
+  echo "$folder/quorvane_$package_version.dsc"
+}
+
+# debian_chroot_build <log> <out> <dsc> <build>...: in a clean Debian 12
+# build chroot, removed when done, the Build-Depends installed by apt from
+# the source package, then each build, one after the other, unpacked from
+# the source package into a folder of its own, its packages put in
+# <out>/<name>. A build is "<name> <folder> <binNMU> <environment>": with
+# binNMU "+b1" it is built as Debian's build daemons rebuild a package
+# unchanged, under a top changelog entry such as dch --bin-nmu writes ("-"
+# for none); the environment is shell assignments, such as
+# DEB_BUILD_OPTIONS=nocheck. Shows the end of the log when it fails.
+debian_chroot_build() {
+  local log=$1 out=$2 dsc=$3 spec name folder nmu environment file
+  shift 3
+  ensure_packages mmdebstrap
+  local sources=("$dsc")
+  for file in $(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc"); do sources+=("$(dirname "$dsc")/$file"); done
+  local unpack_and_build
+  unpack_and_build='
+    set -e
+    mkdir -p "$1"
+    dpkg-source --extract /build/'"$(basename "$dsc")"' "$1/quorvane" >/dev/null
+    cd "$1/quorvane"
+    if [ "$3" != - ]; then
+      version=$(dpkg-parsechangelog -SVersion)$3
+      { printf "quorvane (%s) unstable; urgency=medium, binary-only=yes\n\n" "$version"
+        printf "  * Binary-only non-maintainer upload for %s; no source changes.\n" "$(dpkg --print-architecture)"
+        printf "  * Rebuild.\n\n -- Debian build daemon <buildd@debian.org>  %s\n\n" "$(date -uR)"
+        cat debian/changelog; } >debian/changelog.nmu
+      mv debian/changelog.nmu debian/changelog
+    fi
+    dpkg-buildpackage --no-sign -b
+    mkdir -p "/build/out/$2"
+    mv ../*.deb ../*.buildinfo ../*.changes "/build/out/$2/"'
+  # shellcheck disable=SC2016  # $1 is mmdebstrap's, the chroot's folder
+  local hooks=(--customize-hook='mkdir "$1/build"'
+    --customize-hook="copy-in ${sources[*]} /build"
+    --customize-hook='chroot "$1" apt-get build-dep -y -q /build/'"$(basename "$dsc")")
+  for spec in "$@"; do
+    read -r name folder nmu environment <<<"$spec"
+    hooks+=(--customize-hook='chroot "$1" env '"$environment"' sh -c '"'$unpack_and_build'"' build '"$folder $name $nmu")
+  done
+  hooks+=(--customize-hook="sync-out /build/out $out")
+  mkdir -p "$out"
+  if ! as_root mmdebstrap --variant=buildd "${hooks[@]}" bookworm /dev/null >"$log" 2>&1; then
+    tail -n 80 "$log" >&2
+    echo "error: the build in a clean chroot failed (the end of its log, $log, above)" >&2
+    return 1
+  fi
+}
+
+# Whether debian/copyright gives LICENSE's copyright line and its terms as
+# the machine-readable format writes them: indented, "." for a blank line.
+copyright_gives_licence() {
+  local holder terms
+  holder=$(sed -n 's/^Copyright (c) //p' LICENSE)
+  terms=$(sed -n '/^Permission/,$p' LICENSE | sed 's/^$/./; s/^/ /')
+  [ -n "$holder" ] && grep -qxF "Copyright: $holder" debian/copyright && [[ $(<debian/copyright) == *"$terms"* ]]
+}
+
 debian_source() {
-  ensure_packages dpkg-dev lintian
+  ensure_packages dpkg-dev lintian xz-utils
+  debian_version=$(dpkg-parsechangelog -SVersion)
+  check "debian/changelog's $debian_version is the project's $version and a Debian revision" \
+    equal "${debian_version%-*}" "$version"
+  check "debian/copyright gives LICENSE's copyright line and terms" copyright_gives_licence
   # The files Git knows or would take, as they are in the work tree: what
-  # a commit of it would hold.
-  local tree=$scratch/source/quorvane-$version file
+  # a commit of it would hold, as its upstream tarball and its debian/.
+  local tree=$scratch/upstream/quorvane-$version file
   mkdir -p "$tree"
   git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
     [ -e "$file" ] && printf '%s\0' "$file"
   done | tar --null -T - -cf - | tar -xf - -C "$tree"
-  (cd "$scratch/source" && dpkg-source --build "quorvane-$version" >/dev/null)
-  dsc=$scratch/source/quorvane_$version.dsc
-  check "dpkg-source made the source package" test -f "$dsc"
+  upstream_tarball "$tree" "$scratch/quorvane-$version.tar.xz"
+  dsc=$(debian_source_package "$scratch/quorvane-$version.tar.xz" "$tree/debian" "$scratch/source")
+  check "dpkg-source made the source package $(basename "$dsc")" test -f "$dsc"
+  check "its format is 3.0 (quilt)" equal "$(sed -n 's/^Format: //p' "$dsc")" "3.0 (quilt)"
+  check "its orig.tar.xz is the upstream tarball" \
+    cmp -s "$scratch/quorvane-$version.tar.xz" "$scratch/source/quorvane_$version.orig.tar.xz"
+  check "the upstream tarball holds no debian/" \
+    test -z "$(tar -tf "$scratch/quorvane-$version.tar.xz" | grep "^quorvane-$version/debian/")"
   check "lintian on the source package: no error, no warning" \
     env TMPDIR="$scratch" lintian --pedantic --display-info --fail-on error,warning "$dsc"
 }
 
-# In a clean Debian 12 build chroot, removed when done: the Build-Depends
-# installed by apt from the source package, then two builds from it, each
-# unpacked in a folder of its own at a different depth.
+# deb_has <package> <path>: whether a binary package holds that path.
+deb_has() { dpkg-deb --contents "$1" | awk '{ print $6 }' | grep -qxF -- "$2"; }
+
+# Three builds from the source package in one clean chroot: with its tests
+# in a German locale (a comma for the decimal point); in a second folder at
+# another depth, without its tests, whose packages must be the first's byte
+# for byte; and as a binNMU, which only needs to build.
 debian_build() {
-  ensure_packages mmdebstrap
-  local unpack_and_build='
-    set -e
-    mkdir -p "$1"
-    dpkg-source --extract /build/quorvane_'$version'.dsc "$1/quorvane-'$version'" >/dev/null
-    cd "$1/quorvane-'$version'"
-    dpkg-buildpackage --no-sign -b
-    mkdir -p "/build/out/$2"
-    mv ../*.deb ../*.buildinfo ../*.changes "/build/out/$2/"'
-  mkdir -p "$scratch/out"
-  # shellcheck disable=SC2016  # $1 is mmdebstrap's, the chroot's folder
-  run_logged "$scratch/debian-build.log" as_root mmdebstrap --variant=buildd \
-    --customize-hook='mkdir "$1/build"' \
-    --customize-hook="copy-in $dsc $scratch/source/quorvane_$version.tar.xz /build" \
-    --customize-hook='chroot "$1" apt-get build-dep -y -q /build/quorvane_'"$version"'.dsc' \
-    --customize-hook='chroot "$1" env DEB_BUILD_OPTIONS=parallel='"$jobs"' sh -c '"'$unpack_and_build'"' build /build/first first' \
-    --customize-hook='chroot "$1" env DEB_BUILD_OPTIONS="nocheck parallel='"$jobs"'" sh -c '"'$unpack_and_build'"' build /build/second/folder second' \
-    --customize-hook="sync-out /build/out $scratch/out" \
-    bookworm /dev/null
+  local options="parallel=$jobs"
+  debian_chroot_build "$scratch/debian-build.log" "$scratch/out" "$dsc" \
+    "first /build/first - DEB_BUILD_OPTIONS=$options LC_ALL=de_DE.UTF-8" \
+    "second /build/second/folder - DEB_BUILD_OPTIONS=\"nocheck $options\"" \
+    "binnmu /build/binnmu +b1 DEB_BUILD_OPTIONS=\"nocheck $options\""
   grep -E '^[0-9]+% tests passed' "$scratch/debian-build.log" | sed 's/^/         /'
+  check "the tests ran in de_DE.UTF-8 and all passed" grep -qE '^100% tests passed, 0 tests failed' "$scratch/debian-build.log"
   # The compiler's command lines, which the build log shows (dh builds
-  # verbosely): each has every flag of the hardening, and each build maps
-  # its own folder away.
+  # verbosely): each has every flag of the hardening once, and each build
+  # maps its own folder away.
   local compiles flag
   compiles=$(grep -E '/usr/bin/c\+\+ .* -c /build/' "$scratch/debian-build.log") || true
   for flag in -fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection -fcf-protection; do
-    check "every compiler call has $flag" \
-      test -n "$compiles" -a -z "$(grep -vF -- " $flag " <<<"$compiles")"
+    check "every compiler call has $flag, once" awk -v flag="$flag" \
+      '{ n = 0; for (i = 1; i <= NF; i++) if ($i == flag) n++; if (n != 1) bad++ } END { exit NR == 0 || bad > 0 }' <<<"$compiles"
   done
-  for flag in "/build/first/quorvane-$version" "/build/second/folder/quorvane-$version"; do
+  for flag in /build/first/quorvane /build/second/folder/quorvane /build/binnmu/quorvane; do
     check "the build in $flag maps it to ." grep -qF -- " -ffile-prefix-map=$flag=. " <<<"$compiles"
   done
   debs=("$scratch/out/first"/*.deb)
-  program_deb=$scratch/out/first/quorvane_${version}_amd64.deb
-  check "the first build made quorvane and quorvane-dbgsym" \
-    test "${#debs[@]}" -eq 2 -a -f "$program_deb" -a -f "$scratch/out/first/quorvane-dbgsym_${version}_amd64.deb"
+  program_deb=$scratch/out/first/quorvane_${debian_version}_amd64.deb
+  check "the first build made quorvane and quorvane-dbgsym $debian_version" \
+    test "${#debs[@]}" -eq 2 -a -f "$program_deb" -a -f "$scratch/out/first/quorvane-dbgsym_${debian_version}_amd64.deb"
+  local nmu_deb=$scratch/out/binnmu/quorvane_${debian_version}+b1_amd64.deb
+  check "the binNMU made quorvane $debian_version+b1" test -f "$nmu_deb"
+  if [ -f "$nmu_deb" ]; then
+    check "the binNMU's package names its source quorvane ($debian_version)" \
+      equal "$(dpkg-deb -f "$nmu_deb" Source)" "quorvane ($debian_version)"
+    check "the binNMU's package has its own changelog entry" \
+      deb_has "$nmu_deb" ./usr/share/doc/quorvane/changelog.Debian.amd64.gz
+  fi
   dpkg-deb --info "$program_deb" control | sed 's/^/         /'
   dpkg-deb --extract "$program_deb" "$scratch/root"
   local entries=("$scratch/root/usr/share/applications"/*.desktop)
@@ -86,8 +174,8 @@ debian_autopkgtest() {
   # shellcheck disable=SC2016  # $1 is mmdebstrap's, the chroot's folder
   if as_root mmdebstrap --variant=apt --include=autopkgtest \
     --customize-hook='mkdir "$1/build"' \
-    --customize-hook="copy-in ${debs[*]} $dsc $scratch/source/quorvane_$version.tar.xz /build" \
-    --customize-hook='chroot "$1" autopkgtest /build/quorvane_'"$version"'_amd64.deb /build/quorvane_'"$version"'.dsc -- null' \
+    --customize-hook="copy-in ${debs[*]} $scratch/source /build" \
+    --customize-hook='chroot "$1" autopkgtest /build/quorvane_'"$debian_version"'_amd64.deb /build/source/'"$(basename "$dsc")"' -- null' \
     bookworm /dev/null >"$scratch/autopkgtest.log" 2>&1; then
     sed -n '/@@@ summary$/,$p' "$scratch/autopkgtest.log" | grep -E '^[^ ]+ +(PASS|FAIL|SKIP|FLAKY)' |
       sed 's/^/         /'
@@ -100,8 +188,11 @@ debian_autopkgtest() {
 
 debian_lint() {
   ensure_packages lintian
-  check "lintian on both binary packages: no error, no warning" \
-    env TMPDIR="$scratch" lintian --pedantic --display-info --fail-on error,warning "$scratch/out/first/quorvane_${version}_amd64.changes"
+  local build
+  for build in first binnmu; do
+    check "lintian on the $build build's binary packages: no error, no warning" \
+      env TMPDIR="$scratch" lintian --pedantic --display-info --fail-on error,warning "$scratch/out/$build"/*.changes
+  done
 }
 
 # Debian 12's own start files (crt1.o and the others) carry no mark of the
@@ -114,13 +205,17 @@ debian_hardening() {
 }
 
 debian_validate() {
-  ensure_packages desktop-file-utils appstream appstream-compose
+  ensure_packages desktop-file-utils appstream appstream-compose appstream-util
   local root=$scratch/root share=$scratch/root/usr/share
   local entry=$share/applications/$application_id.desktop
   local metainfo=$share/metainfo/$application_id.metainfo.xml
   check "desktop-file-validate $application_id.desktop" desktop-file-validate "$entry"
   check "appstreamcli validate $application_id.metainfo.xml" appstreamcli validate --no-net --pedantic "$metainfo"
   check "appstreamcli validate-tree of the package" appstreamcli validate-tree --no-net "$root"
+  check "appstream-util validate $application_id.metainfo.xml" appstream-util validate --nonet "$metainfo"
+  # Each document once: Debian's tools install them, the upstream build none.
+  check "the documents are the copyright and the two changelogs, once each" \
+    equal "$(cd "$share/doc/quorvane" && echo *)" "changelog.Debian.gz changelog.gz copyright"
 
   # The one id, wherever desktops and software centres look for it.
   check "the entry's icon is the id" equal "$(desktop_value "$entry" Icon)" "$application_id"
@@ -205,6 +300,7 @@ debian_locations() {
     "$share/man/man1/quorvane.1.gz"
     "$share/doc/quorvane/copyright"
     "$share/doc/quorvane/changelog.gz"
+    "$share/doc/quorvane/changelog.Debian.gz"
   )
   for size in "${icon_sizes[@]}"; do expected+=("$share/icons/hicolor/${size}x$size/apps/$application_id.png"); done
   for path in "${expected[@]}"; do

@@ -12,10 +12,13 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/FormBuilder.h"
@@ -27,10 +30,18 @@
 namespace Quorvane::Testing {
 namespace {
 
+// The ratio is written with a point. Qt's application object has set the C
+// library's locale from the environment, where std::stod would stop at the
+// point (German, French); std::from_chars reads it in every locale.
 double ExpectedRatio() {
   const char* ratio = std::getenv("QUORVANE_TEST_PIXEL_RATIO");
   if (ratio == nullptr) throw std::runtime_error("QUORVANE_TEST_PIXEL_RATIO gives the scale of the run");
-  return std::stod(ratio);
+  const std::string_view text = ratio;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw std::runtime_error("QUORVANE_TEST_PIXEL_RATIO is no number: " + std::string(text));
+  return value;
 }
 
 QImage Rendered(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
