@@ -30,7 +30,7 @@ ensure_packages() {
 
 # The packages a build of the program alone needs (the run preset); the
 # icon it carries is rendered from its drawing with rsvg-convert.
-QUORVANE_PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev librsvg2-bin)
+QUORVANE_PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev librsvg2-bin)
 # The packages every other build needs: the program, its desktop data and
 # its tests.
 QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" libgtest-dev fonts-liberation2 locales-all)
