@@ -16,7 +16,9 @@ CASE is one of:
   speech   starts the real Orca (screen_reader.py) before the program and
            listens to what it says as a blind user works by keys alone:
            Alt+S, Alt+L, Alt+P, Alt+T and Alt+C, each heard with the text of
-           its result, said once; the status bar's state word said once,
+           its result, said once; results that come together (Alt+P or
+           Alt+L typed while Test runs, presses faster than speech) each
+           said at most once, in order, the last once; the status bar's state word said once,
            at start-up and while running; flat review meeting the log's
            lines one by one; Tab speaking each button once; a result while
            the window is not active. Needs a window manager (x11-session --window-manager),
@@ -290,6 +292,45 @@ def check_speech(session, reader):
     tested, said = command("alt+t", "Test", 15)
     check(tested.startswith("Test End: "), "Test: the result is \"Test End: \" and the total")
     check(not any(re.search(r"Lap\W*[0-9]", utterance) for utterance in said), "Test: one announcement, none of its laps")
+
+    # Results that come together: keys typed while Test holds the window
+    # run as it ends, and presses come faster than Orca speaks. Each result
+    # is said at most once, never with another's text, and in order; the
+    # last is said exactly once.
+    def burst(presses, last, what):
+        """Types the keys, each followed by its pause, until the log ends in
+        a line that begins with last."""
+        nonlocal mark
+        before = len(log_lines())
+        mark = reader.mark()
+        reader.settle()
+        for keys, pause in presses:
+            subprocess.run(["xdotool", "key", keys], check=True)
+            time.sleep(pause)
+        wait_for(lambda: len(log_lines()) > before and log_lines()[-1].startswith(last),
+                 "a line %r... at the end of the log after %s" % (last, what))
+        pump(0.5)  # a key Orca held back has reached the window by now
+        lines = log_lines()[before:]
+        results = [line for line in lines if not re.match(r"Test Start$|Lap #", line)]
+        hear(results[-1], what)
+        reader.settle(0.5)
+        said = reader.since(mark)
+        heard_at = []
+        for result in results:
+            places = [i for i, utterance in enumerate(said) if says(utterance, result)]
+            if len(places) > 1 or result == results[-1] and len(places) != 1:
+                fail("%s: %r was said %d times: %r" % (what, result, len(places), said))
+            heard_at += places
+        check(heard_at == sorted(heard_at),
+              "%s: of %r, Orca said each at most once, the last once, in order: %r" % (what, results, said))
+
+    for delay in (0.1, 0.3, 0.5, 0.7, 0.9):
+        burst([("alt+t", delay), ("alt+p", 0)], "Stopped: ", "Alt+P %.1f s into Test" % delay)
+    for delay in (0.2, 0.6):
+        burst([("alt+t", delay), ("alt+l", 0)], "Lap: ", "Alt+L %.1f s into Test" % delay)
+    burst([("alt+s", 0.15)] + [("alt+l", 0.15)] * 5 + [("alt+p", 0)], "Stopped: ",
+          "Alt+S, five Alt+L and Alt+P, 0.15 s apart")
+
     command("alt+c", "Clear", 0)
     # Two lines again, for the review.
     command("alt+s", "Start", 1)

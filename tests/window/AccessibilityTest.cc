@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/FormBuilder.h"
@@ -174,18 +175,15 @@ TEST_F(AccessibilityTest, CommandsLeaveTheirResultsWhereAScreenReaderReadsThem) 
   EXPECT_EQ(LogText(Window()), "");
 }
 
-// The notification object that carries the window's announcements.
+// The notification shown last, which carries the newest result.
 QAccessibleInterface* AnnouncementOf(QWidget& window) {
-  for (QObject* child : window.children()) {
-    if (IsAnnouncement(*child)) return &AccessibleOf(*child);
-  }
-  return nullptr;
+  const QWidget* latest = LatestAnnouncement(window);
+  return latest != nullptr ? &AccessibleOf(const_cast<QWidget&>(*latest)) : nullptr;
 }
 
 // A command's result reaches a screen reader as a notification shown with
 // the result for its name: Orca speaks one at once, wherever the focus is.
-// It is no part of the window's tree, takes no focus and no place, and one
-// object carries every announcement.
+// It is no part of the window's tree, takes no focus and no place.
 TEST_F(AccessibilityTest, ResultsAreShownAsANotificationOutsideTheTreeAndTheFocus) {
   FCounter.SetStep(1193);
   ASSERT_TRUE(ShowActive(Window()));
@@ -205,11 +203,31 @@ TEST_F(AccessibilityTest, ResultsAreShownAsANotificationOutsideTheTreeAndTheFocu
     EXPECT_EQ(AccessibleOf(Window()).indexOfChild(notification), -1);
     EXPECT_TRUE(start.hasFocus());
   }
-  int notifications = 0;
-  for (QObject* child : Window().children()) notifications += IsAnnouncement(*child);
-  EXPECT_EQ(notifications, 1);
   QAccessibleInterface& window = AccessibleOf(Window());
   for (int i = 0; i < window.childCount(); ++i) EXPECT_NE(window.child(i)->role(), QAccessible::Notification) << i;
+}
+
+// Orca reads a notification's name when it comes to the event that showed
+// it, maybe after later results: results that come together are each
+// shown on an object of their own, which keeps its name.
+TEST_F(AccessibilityTest, ResultsThatComeTogetherKeepTheirOwnNotifications) {
+  FCounter.SetStep(1193);
+  ASSERT_TRUE(ShowActive(Window()));
+  FForm->btnStart->Click();
+  std::vector<std::pair<QWidget*, std::string>> shown;
+  for (int i = 0; i < 20; ++i) {
+    FForm->btnLap->Click();
+    const QWidget* latest = LatestAnnouncement(Window());
+    ASSERT_NE(latest, nullptr);
+    shown.emplace_back(const_cast<QWidget*>(latest), Text(latest->accessibleName()));
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shown[i].second, FForm->Memo1->Lines()[static_cast<int>(i) + 1]);
+    EXPECT_EQ(Text(shown[i].first->accessibleName()), shown[i].second);  // never renamed since
+    EXPECT_TRUE(shown[i].first->isVisible());
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(shown[i].first, shown[j].first) << j;
+  }
 }
 
 // Each line of the log stands where the box shows it, one line height
