@@ -1,12 +1,13 @@
 #include "forms/qt/QtAnnouncer.h"
 
-#include <QAccessibleWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 
 #include "forms/qt/QtAccessible.h"
+#include "forms/qt/QtAccessibleWidget.h"
 #include "forms/qt/QtText.h"
 
 namespace Quorvane {
@@ -17,9 +18,12 @@ using TClock = std::chrono::steady_clock;
 
 // How long a notification keeps its name once shown: far longer than a
 // screen reader takes to handle the events it has been sent, even on a
-// loaded machine. A command takes at least 100 ms (an access key clicks
-// that long after it goes down), so a window has some fifty at most.
+// loaded machine. A command a person gives takes at least 100 ms (an
+// access key clicks that long after it goes down), so a window has some
+// fifty; commands given faster (by a program) reuse the oldest of at most
+// MostNotifications.
 constexpr std::chrono::seconds NameKept{5};
+constexpr std::size_t MostNotifications = 256;
 
 // A plain widget: without a background of its own it paints nothing.
 class TNotificationWidget final : public QWidget {
@@ -46,10 +50,10 @@ class TNotificationWidget final : public QWidget {
   std::uint64_t FNumber = 0;  // of the announcement it shows, counted from 1
 };
 
-class TNotificationAccessible final : public QAccessibleWidget {
+class TNotificationAccessible final : public TQtAccessibleWidget {
  public:
   explicit TNotificationAccessible(TNotificationWidget& widget)
-      : QAccessibleWidget(&widget, QAccessible::Notification) {}
+      : TQtAccessibleWidget(&widget, QAccessible::Notification) {}
 };
 
 TNotificationWidget& Notification(QWidget* widget) { return static_cast<TNotificationWidget&>(*widget); }
@@ -59,7 +63,8 @@ TNotificationWidget& Notification(QWidget* widget) { return static_cast<TNotific
 TQtAnnouncer::TQtAnnouncer(QWidget& window) : FWindow(window) {}
 
 void TQtAnnouncer::Announce(std::string_view text) {
-  if (FNotifications.empty() || !Notification(FNotifications.front()).NameKeptLongEnough())
+  if (FNotifications.size() < MostNotifications &&
+      (FNotifications.empty() || !Notification(FNotifications.front()).NameKeptLongEnough()))
     FNotifications.insert(FNotifications.begin(), new TNotificationWidget(FWindow));
   std::rotate(FNotifications.begin(), FNotifications.begin() + 1, FNotifications.end());
   Notification(FNotifications.back()).Show(text, ++FAnnounced);
