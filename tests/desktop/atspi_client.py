@@ -316,7 +316,7 @@ def check_speech(session, reader):
             time.sleep(pause)
         wait_for(lambda: len(log_lines()) > before and log_lines()[-1].startswith(last),
                  "a line %r... at the end of the log after %s" % (last, what))
-        pump(0.5)  # a key Orca held back has reached the window by now
+        pump(0.5)  # a key Qt handed on twice (ScreenReader.settle) has come by now
         lines = log_lines()[before:]
         results = [line for line in lines if not re.match(r"Test Start$|Lap #", line)]
         hear(results[-1], what)
