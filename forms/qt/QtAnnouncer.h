@@ -2,18 +2,27 @@
 // 6.4 has no announcement of its own, and Orca leaves unspoken the changes
 // a program makes away from the focus (a label's new name, a line inserted
 // without typing); what it speaks at once, wherever the focus is, is a
-// notification that is shown. So each announcement shows one notification
-// object again, named by the text, and Orca says "notification" and the
-// text, breaking off whatever it was saying: a newer result replaces an
-// older one not yet spoken.
+// notification that is shown. So each announcement shows a notification
+// object named by the text, and Orca says "notification" and the text,
+// breaking off whatever it was saying: a newer result replaces an older
+// one not yet spoken.
 //
-// The object is a widget of the window that takes no place, paints
-// nothing and takes no focus; the window leaves it out of the children it
-// lists to assistive tools (QtForm.cpp), so that no reading of the window
-// meets an old result.
+// Orca reads a notification's name when it handles the event that says it
+// is showing, not when the event was sent: an object renamed for the next
+// result before then would be read with that result twice. So each
+// announcement takes a notification that has kept its name for a while,
+// or a new one; results that come together are carried by objects of
+// their own.
+//
+// The objects are widgets of the window that take no place, paint nothing
+// and take no focus; the window leaves them out of the children it lists
+// to assistive tools (QtForm.cpp), so that no reading of the window meets
+// an old result.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -22,16 +31,21 @@ namespace Quorvane {
 
 class TQtAnnouncer {
  public:
-  // Announces on behalf of the window, whose child the notification is.
+  // Announces on behalf of the window, whose children the notifications are.
   explicit TQtAnnouncer(QWidget& window);
 
   void Announce(std::string_view text);
 
  private:
-  QWidget* FNotification;  // the window's
+  QWidget& FWindow;
+  std::vector<QWidget*> FNotifications;  // the window's, the one shown longest ago first
+  std::uint64_t FAnnounced = 0;
 };
 
 // Whether the object is an announcer's notification.
 bool IsAnnouncement(const QObject& object);
+
+// The window's notification shown last; nullptr before any announcement.
+const QWidget* LatestAnnouncement(const QWidget& window);
 
 }  // namespace Quorvane

@@ -1,4 +1,3 @@
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/qt/QtAccessible.h"
+#include "forms/qt/QtAccessibleWidget.h"
 #include "forms/qt/QtAnnouncer.h"
 #include "forms/qt/QtFont.h"
 #include "forms/qt/QtForm.h"
@@ -52,9 +52,9 @@ class TFormWindow final : public QWidget {
 // filler), named by its caption. Its children come in the order they were
 // made, which is the order a reader meets them on the screen. The
 // announcer's notification is none of them (QtAnnouncer.h).
-class TFormWindowAccessible final : public QAccessibleWidget {
+class TFormWindowAccessible final : public TQtAccessibleWidget {
  public:
-  explicit TFormWindowAccessible(TFormWindow& window) : QAccessibleWidget(&window, QAccessible::Window) {}
+  explicit TFormWindowAccessible(TFormWindow& window) : TQtAccessibleWidget(&window, QAccessible::Window) {}
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 

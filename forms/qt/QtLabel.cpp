@@ -1,8 +1,8 @@
-#include <QAccessibleWidget>
 #include <QLabel>
 
 #include "forms/Label.h"
 #include "forms/qt/QtAccessible.h"
+#include "forms/qt/QtAccessibleWidget.h"
 #include "forms/qt/QtControlPeer.h"
 
 namespace Quorvane {
@@ -23,21 +23,21 @@ class TLabelWidget final : public QLabel {
 
 // A label to assistive tools: its text for its name, as Qt's own interface
 // gives it, and the heading role when it is one, which Qt's cannot give.
-class TLabelAccessible final : public QAccessibleWidget {
+class TLabelAccessible final : public TQtAccessibleWidget {
  public:
-  explicit TLabelAccessible(TLabelWidget& label) : QAccessibleWidget(&label, QAccessible::StaticText) {}
+  explicit TLabelAccessible(TLabelWidget& label) : TQtAccessibleWidget(&label, QAccessible::StaticText) {}
 
   QAccessible::Role role() const override { return Label().Heading() ? QAccessible::Heading : QAccessible::StaticText; }
 
   // A label's text is read, never edited.
   QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = TQtAccessibleWidget::state();
     state.readOnly = true;
     return state;
   }
 
   QString text(QAccessible::Text kind) const override {
-    const QString text = QAccessibleWidget::text(kind);
+    const QString text = TQtAccessibleWidget::text(kind);
     return kind == QAccessible::Name && text.isEmpty() ? Label().text() : text;
   }
 

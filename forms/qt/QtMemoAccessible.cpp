@@ -1,7 +1,6 @@
 #include "forms/qt/QtMemoAccessible.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessibleWidget>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -9,21 +8,23 @@
 
 #include <algorithm>
 
+#include "forms/qt/QtAccessibleWidget.h"
+
 namespace Quorvane {
 
 namespace {
 
-class TMemoAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class TMemoAccessible final : public TQtAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit TMemoAccessible(QPlainTextEdit& memo) : QAccessibleWidget(&memo, QAccessible::EditableText) {}
+  explicit TMemoAccessible(QPlainTextEdit& memo) : TQtAccessibleWidget(&memo, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                              : QAccessibleWidget::interface_cast(type);
+                                              : TQtAccessibleWidget::interface_cast(type);
   }
 
   QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = TQtAccessibleWidget::state();
     state.readOnly = Memo().isReadOnly();
     state.editable = !Memo().isReadOnly();
     state.multiLine = true;
@@ -111,10 +112,16 @@ class TMemoAccessible final : public QAccessibleWidget, public QAccessibleTextIn
     return LineAt(end, startOffset, endOffset);
   }
 
-  // In screen coordinates, where the character stands, shown or scrolled
-  // out of view: its line follows the first line shown by as many line
-  // heights as there are lines between them. (The memo's own cursor
-  // rectangle gives every line beyond two boxes' heights one place.)
+  // In screen pixels, where the character is shown: its line follows the
+  // first line shown by as many line heights as there are lines between
+  // them (the memo's own cursor rectangle gives every line beyond two
+  // boxes' heights one place), cut to the box's view. A character scrolled
+  // out of view is shown nowhere: it stands on no pixel, a point two
+  // pixels clear of the window (whose corner may be a pixel off,
+  // QtAccessibleWidget.cpp), above it or below it as the character is to
+  // the view, so that a review of the window, which keeps to the window,
+  // meets none of it, and a search for the first line shown still finds
+  // the places in order.
   QRect characterRect(int offset) const override {
     QTextCursor cursor(Memo().document());
     cursor.setPosition(Clamped(offset));
@@ -131,11 +138,15 @@ class TMemoAccessible final : public QAccessibleWidget, public QAccessibleTextIn
       cursor.movePosition(QTextCursor::NextCharacter);
       if (LineOf(cursor).lineNumber() == line.lineNumber()) width = Memo().cursorRect(cursor).left() - x;
     }
-    return {Memo().viewport()->mapToGlobal(QPoint(x, y)), QSize(width, qRound(line.height()))};
+    const QWidget& view = *Memo().viewport();
+    const QRect shown = QRect(x, y, width, qRound(line.height())).intersected(view.rect());
+    if (!shown.isEmpty()) return ScreenPixels(view, shown);
+    const QRect window = ScreenPixels(*view.window(), view.window()->rect());
+    return {ScreenPixels(view, QRect(x, 0, 0, 0)).x(), y < 0 ? window.top() - 2 : window.bottom() + 3, 0, 0};
   }
 
   int offsetAtPoint(const QPoint& point) const override {
-    const QPoint inViewport = Memo().viewport()->mapFromGlobal(point);
+    const QPoint inViewport = WidgetPoint(*Memo().viewport(), point);
     if (!Memo().viewport()->rect().contains(inViewport)) return -1;
     return Memo().cursorForPosition(inViewport).position();
   }

@@ -1,10 +1,10 @@
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
 
 #include "forms/StatusBar.h"
 #include "forms/qt/QtAccessible.h"
+#include "forms/qt/QtAccessibleWidget.h"
 #include "forms/qt/QtControlPeer.h"
 
 namespace Quorvane {
@@ -25,12 +25,12 @@ class TStatusBarWidget final : public QStatusBar {
 // The bar to assistive tools: one object, named by the text it shows, or
 // while it shows none by its accessible name. The panel and the size grip
 // are parts of it, not children that would say its text again.
-class TStatusBarAccessible final : public QAccessibleWidget {
+class TStatusBarAccessible final : public TQtAccessibleWidget {
  public:
-  explicit TStatusBarAccessible(TStatusBarWidget& bar) : QAccessibleWidget(&bar, QAccessible::StatusBar) {}
+  explicit TStatusBarAccessible(TStatusBarWidget& bar) : TQtAccessibleWidget(&bar, QAccessible::StatusBar) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Name) return TQtAccessibleWidget::text(kind);
     const QString shown = Bar().SimplePanel().text();
     return shown.isEmpty() ? widget()->accessibleName() : shown;
   }

@@ -2,6 +2,8 @@
 
 #include <uiautomationcore.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "forms/win32/Win32Accessibility.h"
@@ -10,8 +12,17 @@ namespace Quorvane {
 
 namespace {
 
-// The live region's identifier among the form's children, past the controls'.
-constexpr int RegionIdentifier = 0x7FFF;
+// The live regions' identifiers among the form's children, past the
+// controls': one each, from the last down.
+constexpr int LastRegionIdentifier = 0x7FFF;
+constexpr std::size_t MostRegions = 256;
+
+// How long a region keeps its name once announced: far longer than a
+// screen reader takes to handle the events it has been sent. A command a
+// person gives takes some 100 ms at least, so a form has some fifty
+// regions; commands given faster (by a program) reuse the oldest of at
+// most MostRegions.
+constexpr std::chrono::seconds NameKept{5};
 
 // From uiautomationcore.h, whose cross compilers' copy lacks the notification.
 constexpr int NotificationKindActionCompleted = 2;
@@ -108,23 +119,39 @@ IWin32Announcements& Announcements() {
 
 }  // namespace
 
-// The region takes no place and no tab stop; it is made last, after the
-// controls, so that tools that list the window's children meet it after them.
+// A region takes no place and no tab stop. Each announcement names one
+// that has kept its name long enough, or a new one, and puts it last among
+// the window's children, after the controls, so that tools that list the
+// window's children meet the regions after them, the newest last.
 void TWin32Announcer::Announce(HWND form, std::string_view text) {
-  if (FRegion == nullptr) {
-    FRegion = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, form,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(RegionIdentifier)),
-                                ::GetModuleHandleA(nullptr), nullptr);
-    if (FRegion == nullptr) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (FRegions.size() < MostRegions && (FRegions.empty() || now - FRegions.front().Named < NameKept)) {
+    const int identifier = LastRegionIdentifier - static_cast<int>(FRegions.size());
+    const HWND window = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, form,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)),
+                                          ::GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr) return;
+    FRegions.insert(FRegions.begin(), TRegion{window, false, now});
   }
-  ::SetWindowTextA(FRegion, std::string(text).c_str());
+  std::rotate(FRegions.begin(), FRegions.begin() + 1, FRegions.end());
+  TRegion& region = FRegions.back();
+  ::SetWindowPos(region.Window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ::SetWindowTextA(region.Window, std::string(text).c_str());
+  region.Named = now;
   IWin32Announcements& system = Announcements();
   if (!system.ToolsListening()) return;
-  if (!FPolite) FPolite = system.SetPoliteLiveSetting(FRegion);
-  system.NotifyLiveRegionChanged(FRegion);
-  system.RaiseNotification(FRegion, text);
+  if (!region.Polite) region.Polite = system.SetPoliteLiveSetting(region.Window);
+  system.NotifyLiveRegionChanged(region.Window);
+  system.RaiseNotification(region.Window, text);
 }
 
-HWND Win32AnnouncementRegion(HWND form) { return ::GetDlgItem(form, RegionIdentifier); }
+HWND Win32AnnouncementRegion(HWND form) {
+  const HWND first = ::GetWindow(form, GW_CHILD);
+  const HWND last = first != nullptr ? ::GetWindow(first, GW_HWNDLAST) : nullptr;
+  const int identifier = last != nullptr ? ::GetDlgCtrlID(last) : 0;
+  return identifier > LastRegionIdentifier - static_cast<int>(MostRegions) && identifier <= LastRegionIdentifier
+             ? last
+             : nullptr;
+}
 
 }  // namespace Quorvane

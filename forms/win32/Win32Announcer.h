@@ -6,6 +6,12 @@
 // where the system has it (Windows 10 1709 on), a UI Automation
 // notification of the text, which supersedes one not yet spoken.
 //
+// A tool reads a region's name when it handles the event, maybe after the
+// next result: a region renamed meanwhile would be read with that result
+// twice. So each announcement names a region that has kept its name for a
+// while, or a new one; results that come together have regions of their
+// own.
+//
 // COM and the property services are loaded only once a tool listens (a
 // WinEvent hook for live regions, or a UI Automation client, which the
 // first announcement loads UI Automation's library to ask about).
@@ -13,7 +19,9 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string_view>
+#include <vector>
 
 #include "platform/Seam.h"
 
@@ -42,15 +50,19 @@ class IWin32Announcements {
 
 class TWin32Announcer {
  public:
-  // Announces on behalf of the form's window, whose live region the first announcement makes.
+  // Announces on behalf of the form's window, whose live regions the announcements make.
   void Announce(HWND form, std::string_view text);
 
  private:
-  HWND FRegion = nullptr;  // the form's
-  bool FPolite = false;    // the system took its live setting
+  struct TRegion {
+    HWND Window;                                  // the form's
+    bool Polite = false;                          // the system took its live setting
+    std::chrono::steady_clock::time_point Named;  // when it was last announced
+  };
+  std::vector<TRegion> FRegions;  // the one announced longest ago first
 };
 
-// The form's live region, once it has announced; otherwise nullptr.
+// The form's live region of the newest announcement; nullptr before any.
 HWND Win32AnnouncementRegion(HWND form);
 
 }  // namespace Quorvane

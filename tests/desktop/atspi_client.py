@@ -16,11 +16,20 @@ CASE is one of:
   speech   starts the real Orca (screen_reader.py) before the program and
            listens to what it says as a blind user works by keys alone:
            Alt+S, Alt+L, Alt+P, Alt+T and Alt+C, each heard with the text of
-           its result, said once; the status bar's state word said once,
+           its result, said once; results that come together (Alt+P or
+           Alt+L typed while Test runs, presses faster than speech) each
+           said at most once, in order, the last once; the status bar's state word said once,
            at start-up and while running; flat review meeting the log's
            lines one by one; Tab speaking each button once; a result while
            the window is not active. Needs a window manager (x11-session --window-manager),
            which makes the window the active one.
+  places   at the scale the environment sets (QT_SCALE_FACTOR, QT_FONT_DPI
+           or Xft.dpi), whose ratio QUORVANE_TEST_PIXEL_RATIO gives: the
+           frame stands where X has the window (xwininfo), a click at the
+           centre of each button presses it, and of each line the log shows
+           puts the caret on that line, the object at each child's centre
+           is that child, and the lines scrolled out of view stand on no
+           pixel of the window. Needs a window manager.
 
 Prints what it checks and exits non-zero on the first check that fails.
 It runs under Debian's /usr/bin/python3, which sees python3-pyatspi.
@@ -36,7 +45,7 @@ import time
 try:
     import pyatspi
     from gi.repository import GLib
-    from screen_reader import Mark, ScreenReader, ScreenReaderError, says
+    from screen_reader import Mark, ScreenReader, ScreenReaderError, says, words
 except ImportError as error:
     print("FAIL: %s: python3-pyatspi is missing; scripts/test installs it" % error, flush=True)
     sys.exit(1)
@@ -290,6 +299,80 @@ def check_speech(session, reader):
     tested, said = command("alt+t", "Test", 15)
     check(tested.startswith("Test End: "), "Test: the result is \"Test End: \" and the total")
     check(not any(re.search(r"Lap\W*[0-9]", utterance) for utterance in said), "Test: one announcement, none of its laps")
+
+    # Results that come together: keys typed while Test holds the window
+    # run as it ends, and presses come faster than Orca speaks. Each result
+    # is said at most once, never with another's text, and in order; the
+    # last is said exactly once.
+    def burst(presses, last, what):
+        """Types the keys, each followed by its pause, until the log ends in
+        a line that begins with last."""
+        nonlocal mark
+        before = len(log_lines())
+        mark = reader.mark()
+        reader.settle()
+        for keys, pause in presses:
+            subprocess.run(["xdotool", "key", keys], check=True)
+            time.sleep(pause)
+        wait_for(lambda: len(log_lines()) > before and log_lines()[-1].startswith(last),
+                 "a line %r... at the end of the log after %s" % (last, what))
+        pump(0.5)  # a key Qt handed on twice (ScreenReader.settle) has come by now
+        lines = log_lines()[before:]
+        results = [line for line in lines if not re.match(r"Test Start$|Lap #", line)]
+        hear(results[-1], what)
+        reader.settle(0.5)
+        said = reader.since(mark)
+        heard_at = []
+        for result in results:
+            places = [i for i, utterance in enumerate(said) if says(utterance, result)]
+            if len(places) > 1 or result == results[-1] and len(places) != 1:
+                fail("%s: %r was said %d times: %r" % (what, result, len(places), said))
+            heard_at += places
+        check(heard_at == sorted(heard_at),
+              "%s: of %r, Orca said each at most once, the last once, in order: %r" % (what, results, said))
+
+    for delay in (0.1, 0.3, 0.5, 0.7, 0.9):
+        burst([("alt+t", delay), ("alt+p", 0)], "Stopped: ", "Alt+P %.1f s into Test" % delay)
+    for delay in (0.2, 0.6):
+        burst([("alt+t", delay), ("alt+l", 0)], "Lap: ", "Alt+L %.1f s into Test" % delay)
+    burst([("alt+s", 0.15)] + [("alt+l", 0.15)] * 5 + [("alt+p", 0)], "Stopped: ",
+          "Alt+S, five Alt+L and Alt+P, 0.15 s apart")
+
+    # Flat review of the whole window from its top, the log scrolled to its
+    # end and holding more lines than it shows: the heading and the labels,
+    # then the buttons, then the log's last lines, each once and in order,
+    # then the status bar; never a line scrolled out of view.
+    status = session.child("status bar").name
+    mark = reader.mark()
+    key("KP_Subtract")
+    hear("Entering flat review", "flat review of the window")
+    reader.settle()
+    mark = reader.mark()
+    key("Insert+KP_Home")
+    review = [reader.wait_for_next(mark, "the top line in flat review")]
+    while words(review[-1]) != words(status) and len(review) < 20:
+        mark = reader.mark()
+        key("KP_Page_Up")
+        review.append(reader.wait_for_next(mark, "the next line in flat review"))
+    print("flat review read %r" % review, flush=True)
+    mark = reader.mark()
+    key("KP_Subtract")
+    hear("Leaving flat review", "flat review of the window")
+    lines = log_lines()
+    buttons = [i for i, line in enumerate(review) if all(says(line, name) for name in ("Start", "Stop", "Lap"))]
+    labels = [i for i, line in enumerate(review) if any(says(line, label.name) for label in session.frame
+                                                          if label.getRoleName() in ("heading", "label"))]
+    logged = [i for i, line in enumerate(review) if any(says(line, logged) for logged in lines)]
+    check(labels == [0, 1, 2, 3] and buttons == [4] and all(says(review[5], name) for name in ("Test", "Clear", "Exit"))
+          and logged[0] == 6, "flat review: the heading and labels, then the buttons, then the log")
+    heard = [line for line in lines if any(says(said, line) for said in review)]
+    check(len(heard) >= 3 and heard == lines[-len(heard):] and len(logged) == len(heard),
+          "flat review: the log's last %d lines, each on a line of its own, in order" % len(heard))
+    check(logged[-1] + 1 == len(review) - 1, "flat review: then the status bar")
+    hidden = set(lines[:-len(heard)]) - set(heard)
+    check(not any(says(said, line) for said in review for line in hidden),
+          "flat review: none of the %d lines scrolled out of view" % len(hidden))
+
     command("alt+c", "Clear", 0)
     # Two lines again, for the review.
     command("alt+s", "Start", 1)
@@ -346,8 +429,93 @@ def check_speech(session, reader):
     session.wait_for_exit()
 
 
+def check_places(session):
+    for program, package in [("xdotool", "xdotool"), ("xwininfo", "x11-utils")]:
+        if shutil.which(program) is None:
+            fail("%s is missing (package %s); scripts/test installs it" % (program, package))
+    ratio = float(os.environ["QUORVANE_TEST_PIXEL_RATIO"])
+    window = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quorvane$"],
+                                             capture_output=True, text=True).stdout.split(),
+                      "the window on the X display")[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+    pump(0.5)
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, check=True).stdout
+
+    def field(name):
+        return int(re.search(r"%s:\s*(-?[0-9]+)" % name, info).group(1))
+
+    def extents(accessible):
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    shown = (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
+    frame = extents(session.frame)
+    check(shown[2:] == (round(352 * ratio), round(333 * ratio)),
+          "the window is 352 x 333 at the scale %s: %d x %d on the screen" % (ratio, shown[2], shown[3]))
+    # Qt knows a window's corner only to its own pixels, rounded, which at
+    # scales up to 2 puts it at most one screen pixel off.
+    check(frame[2:] == shown[2:] and all(abs(a - b) <= 1 for a, b in zip(frame[:2], shown[:2])),
+          "the frame %r stands where X has the window %r" % (frame, shown))
+
+    def centre(box):
+        return box[0] + box[2] // 2, box[1] + box[3] // 2
+
+    def click(point):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(point[0]), str(point[1]), "click", "1"], check=True)
+
+    for child in session.frame:
+        at = session.frame.queryComponent().getAccessibleAtPoint(*centre(extents(child)), pyatspi.DESKTOP_COORDS)
+        check(at is not None and at.name == child.name and at.getRoleName() == child.getRoleName(),
+              "the object at the centre of the %s %r is itself" % (child.getRoleName(), child.name))
+
+    log = session.child("text", "Log")
+
+    def lines():
+        text = log.queryText().getText(0, -1)
+        return text.split("\n") if text else []
+
+    for name, logged in [("Start", lambda: lines() == ["Started"]), ("Lap", lambda: lines()[-1].startswith("Lap: ")),
+                         ("Test", lambda: lines()[-1].startswith("Test End: ")), ("Clear", lambda: lines() == []),
+                         ("Start", lambda: lines() == ["Started"]), ("Test", lambda: len(lines()) == 13)]:
+        button = session.child("push button", name)
+        click(centre(extents(button)))
+        wait_for(logged, "the log after a click on %s" % name)
+        check(True, "a click at the centre of %s %r presses it: the log ends %r" %
+              (name, extents(button), lines()[-1:]))
+
+    # The log now holds more lines than it shows, scrolled to the end. The
+    # window may reach past the screen's bottom edge, where no click goes.
+    screen = [int(size) for size in subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                                   text=True, check=True).stdout.split()]
+    text = log.queryText()
+    box = extents(log)
+    offset, hidden, clicked = 0, 0, 0
+    while offset < text.characterCount:
+        line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        place = text.getRangeExtents(start, start + 1, pyatspi.DESKTOP_COORDS)
+        if place[2] == 0 and place[3] == 0:
+            hidden += 1
+            check(not shown[1] <= place[1] < shown[1] + shown[3],
+                  "the hidden line %r stands on no pixel of the window: %r" % (line.strip(), place))
+        else:
+            check(box[0] <= place[0] and place[0] + place[2] <= box[0] + box[2] and box[1] <= place[1] and
+                  place[1] + place[3] <= box[1] + box[3], "the line %r stands in the log: %r" % (line.strip(), place))
+            if centre(place)[1] >= screen[1]:
+                print("the line %r is below the screen's bottom edge, out of a click's reach" % line.strip())
+            else:
+                click(centre(place))
+                wait_for(lambda: start <= text.caretOffset < end, "the caret on the line clicked, %r" % line.strip())
+                clicked += 1
+                check(True, "a click on the line %r puts the caret on it (%d)" % (line.strip(), text.caretOffset))
+        offset = max(end, offset + 1)
+    check(hidden > 0 and clicked > 0, "%d shown lines clicked, %d scrolled out of view" % (clicked, hidden))
+
+    click(centre(extents(session.child("push button", "Exit"))))
+    session.wait_for_exit()
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in ("tree", "keys", "speech"):
+    if len(sys.argv) != 3 or sys.argv[2] not in ("tree", "keys", "speech", "places"):
         print(__doc__, file=sys.stderr)
         return 2
     reader = None
@@ -364,6 +532,8 @@ def main():
                 check_commands(session)
             elif sys.argv[2] == "keys":
                 check_keys(session)
+            elif sys.argv[2] == "places":
+                check_places(session)
             else:
                 check_speech(session, reader)
         finally:

@@ -6,10 +6,12 @@
 
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/FormBuilder.h"
@@ -174,18 +176,15 @@ TEST_F(AccessibilityTest, CommandsLeaveTheirResultsWhereAScreenReaderReadsThem) 
   EXPECT_EQ(LogText(Window()), "");
 }
 
-// The notification object that carries the window's announcements.
+// The notification shown last, which carries the newest result.
 QAccessibleInterface* AnnouncementOf(QWidget& window) {
-  for (QObject* child : window.children()) {
-    if (IsAnnouncement(*child)) return &AccessibleOf(*child);
-  }
-  return nullptr;
+  const QWidget* latest = LatestAnnouncement(window);
+  return latest != nullptr ? &AccessibleOf(const_cast<QWidget&>(*latest)) : nullptr;
 }
 
 // A command's result reaches a screen reader as a notification shown with
 // the result for its name: Orca speaks one at once, wherever the focus is.
-// It is no part of the window's tree, takes no focus and no place, and one
-// object carries every announcement.
+// It is no part of the window's tree, takes no focus and no place.
 TEST_F(AccessibilityTest, ResultsAreShownAsANotificationOutsideTheTreeAndTheFocus) {
   FCounter.SetStep(1193);
   ASSERT_TRUE(ShowActive(Window()));
@@ -205,17 +204,39 @@ TEST_F(AccessibilityTest, ResultsAreShownAsANotificationOutsideTheTreeAndTheFocu
     EXPECT_EQ(AccessibleOf(Window()).indexOfChild(notification), -1);
     EXPECT_TRUE(start.hasFocus());
   }
-  int notifications = 0;
-  for (QObject* child : Window().children()) notifications += IsAnnouncement(*child);
-  EXPECT_EQ(notifications, 1);
   QAccessibleInterface& window = AccessibleOf(Window());
   for (int i = 0; i < window.childCount(); ++i) EXPECT_NE(window.child(i)->role(), QAccessible::Notification) << i;
 }
 
-// Each line of the log stands where the box shows it, one line height
-// below the one before; lines scrolled out of view stand outside the box's
-// viewport, and a point on a line shown gives back its offset.
-TEST_F(AccessibilityTest, LogLinesReportTheirOwnPlaces) {
+// Orca reads a notification's name when it comes to the event that showed
+// it, maybe after later results: results that come together are each
+// shown on an object of their own, which keeps its name.
+TEST_F(AccessibilityTest, ResultsThatComeTogetherKeepTheirOwnNotifications) {
+  FCounter.SetStep(1193);
+  ASSERT_TRUE(ShowActive(Window()));
+  FForm->btnStart->Click();
+  std::vector<std::pair<QWidget*, std::string>> shown;
+  for (int i = 0; i < 20; ++i) {
+    FForm->btnLap->Click();
+    const QWidget* latest = LatestAnnouncement(Window());
+    ASSERT_NE(latest, nullptr);
+    shown.emplace_back(const_cast<QWidget*>(latest), Text(latest->accessibleName()));
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shown[i].second, FForm->Memo1->Lines()[static_cast<int>(i) + 1]);
+    EXPECT_EQ(Text(shown[i].first->accessibleName()), shown[i].second);  // never renamed since
+    EXPECT_TRUE(shown[i].first->isVisible());
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(shown[i].first, shown[j].first) << j;
+  }
+}
+
+// Each line of the log shown stands where the box shows it, one line
+// height below the one before, within the box's view; a line scrolled out
+// of view stands on no pixel, at a point two pixels clear of the window on
+// the side of the view it left, so that a review of the window meets only the
+// lines shown. A point on a line shown gives back its offset.
+TEST_F(AccessibilityTest, LogLinesReportTheirOwnPlacesAndHiddenLinesNone) {
   Window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
   constexpr int Lines = 30;
@@ -224,32 +245,47 @@ TEST_F(AccessibilityTest, LogLinesReportTheirOwnPlaces) {
   QAccessibleInterface& log = ChildNamed(Window(), "Memo1");
   EXPECT_EQ(log.childCount(), 0);  // no fillers for the viewport and the scroll bar's frame
   QAccessibleTextInterface& text = *log.textInterface();
-  const auto& viewport = *FindWidget<QPlainTextEdit>(Window(), "Memo1").viewport();
-  const QRect shown(viewport.mapToGlobal(QPoint(0, 0)), viewport.size());
-  std::vector<int> tops;
-  int offset = 0;
-  for (int i = 0; i < Lines; ++i) {
-    SCOPED_TRACE(i);
-    int start = -1;
-    int end = -1;
-    const std::string line = Text(text.textAtOffset(offset + 2, QAccessible::LineBoundary, &start, &end));
-    const std::string expected = "Lap #" + std::to_string(i) + ": 100.0" + std::to_string(i);
-    EXPECT_EQ(line, i + 1 < Lines ? expected + "\n" : expected);
-    EXPECT_EQ(start, offset);
-    const QRect place = text.characterRect(offset);
-    tops.push_back(place.top());
-    if (shown.contains(place)) {
-      EXPECT_EQ(text.offsetAtPoint(place.center()), offset);
+  auto& memo = FindWidget<QPlainTextEdit>(Window(), "Memo1");
+  const QRect shown(memo.viewport()->mapToGlobal(QPoint(0, 0)), memo.viewport()->size());
+  const QRect window = AccessibleOf(Window()).rect();
+  // Scrolled to the end, as after a command, then to the top.
+  for (const bool atEnd : {true, false}) {
+    SCOPED_TRACE(atEnd ? "at the end" : "at the top");
+    if (!atEnd) memo.verticalScrollBar()->setValue(0);
+    std::vector<int> tops;  // of the lines shown
+    int hidden = 0;
+    int offset = 0;
+    for (int i = 0; i < Lines; ++i) {
+      SCOPED_TRACE(i);
+      int start = -1;
+      int end = -1;
+      const std::string line = Text(text.textAtOffset(offset + 2, QAccessible::LineBoundary, &start, &end));
+      const std::string expected = "Lap #" + std::to_string(i) + ": 100.0" + std::to_string(i);
+      EXPECT_EQ(line, i + 1 < Lines ? expected + "\n" : expected);
+      EXPECT_EQ(start, offset);
+      const QRect place = text.characterRect(offset);
+      if (shown.intersects(place)) {
+        EXPECT_TRUE(shown.contains(place));
+        EXPECT_TRUE(hidden == 0 || atEnd) << "hidden lines above the view at the top";
+        tops.push_back(place.top());
+        EXPECT_EQ(text.offsetAtPoint(place.center()), offset);
+      } else {
+        ++hidden;
+        EXPECT_EQ(place.size(), QSize(0, 0));
+        EXPECT_FALSE(window.contains(place.topLeft()));
+        EXPECT_EQ(place.y(), tops.empty() ? window.top() - 2 : window.bottom() + 3) << "on the side it left";
+      }
+      offset = end;
     }
-    offset = end;
+    ASSERT_GE(tops.size(), 3u);
+    EXPECT_EQ(hidden + static_cast<int>(tops.size()), Lines);
+    EXPECT_GT(hidden, 0);
+    // The end's last line is shown, the top's first.
+    EXPECT_TRUE(shown.intersects(text.characterRect(atEnd ? offset - 1 : 0)));
+    const int height = tops[1] - tops[0];
+    EXPECT_GT(height, 0);
+    for (std::size_t i = 2; i + 1 < tops.size(); ++i) EXPECT_EQ(tops[i] - tops[i - 1], height) << i;
   }
-  const int height = tops[1] - tops[0];
-  EXPECT_GT(height, 0);
-  for (int i = 1; i < Lines; ++i)
-    EXPECT_EQ(tops[static_cast<std::size_t>(i)] - tops[static_cast<std::size_t>(i - 1)], height) << i;
-  // Scrolled to the end: the last line shown, the first above the box.
-  EXPECT_TRUE(shown.contains(text.characterRect(offset - 1)));
-  EXPECT_LT(tops.front(), shown.top());
 }
 
 // The status bar is one object named by its state word, without the

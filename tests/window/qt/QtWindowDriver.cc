@@ -151,10 +151,8 @@ std::string FocusedControl(TForm& form) {
 }
 
 std::string Announcement(TForm& form) {
-  for (QObject* child : QtWidget(form).children()) {
-    if (IsAnnouncement(*child)) return static_cast<QWidget*>(child)->accessibleName().toStdString();
-  }
-  return {};
+  const QWidget* latest = LatestAnnouncement(QtWidget(form));
+  return latest != nullptr ? latest->accessibleName().toStdString() : std::string();
 }
 
 }  // namespace Quorvane::Testing

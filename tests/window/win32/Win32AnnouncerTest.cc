@@ -81,10 +81,12 @@ TEST_F(Win32AnnouncerTest, ResultsGoToAPoliteLiveRegionAndANotificationWhileAToo
   Click(*FForm, "btnStop");
   const std::string stopped = Announcement(*FForm);
   EXPECT_EQ(stopped.rfind("Stopped: ", 0), 0u) << stopped;
-  // The live setting is given once; the event and the notification come with every result.
-  EXPECT_EQ(FLog.Calls(), (TCalls{"ToolsListening", "SetPoliteLiveSetting(region)", "NotifyLiveRegionChanged(region)",
-                                  "RaiseNotification(region, Started)", "ToolsListening",
-                                  "NotifyLiveRegionChanged(region)", "RaiseNotification(region, " + stopped + ")"}));
+  // Each result its region, the newest; the live setting given once to
+  // each region, the event and the notification with every result.
+  EXPECT_EQ(FLog.Calls(),
+            (TCalls{"ToolsListening", "SetPoliteLiveSetting(region)", "NotifyLiveRegionChanged(region)",
+                    "RaiseNotification(region, Started)", "ToolsListening", "SetPoliteLiveSetting(region)",
+                    "NotifyLiveRegionChanged(region)", "RaiseNotification(region, " + stopped + ")"}));
 }
 
 // Where the property services refuse, as Wine's do, each result asks again.
@@ -168,6 +170,26 @@ TEST_F(Win32AnnouncerTest, AWinEventHookHearsTheRegionNamedByTheResult) {
   EXPECT_TRUE(WaitUntil([] { return HeardNames.size() == 2; }));
   ::UnhookWinEvent(hook);
   EXPECT_EQ(HeardNames, (std::vector<std::string>{"Started", Announcement(*FForm)}));
+}
+
+// Results that come together (a key typed while Test runs acts as it
+// ends): the hook hears both events after both results were announced, and
+// reads each region's name as it is then, which is each event's own result.
+TEST_F(Win32AnnouncerTest, AWinEventHookHearsResultsThatComeTogetherEachByItsOwnName) {
+  HeardNames.clear();
+  const HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                               &HearLiveRegion, ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  Click(*FForm, "btnStart");
+  Click(*FForm, "btnLap");
+  Click(*FForm, "btnStop");
+  const std::string stopped = Announcement(*FForm);
+  EXPECT_TRUE(WaitUntil([] { return HeardNames.size() == 3; }));
+  ::UnhookWinEvent(hook);
+  ASSERT_EQ(HeardNames.size(), 3u);
+  EXPECT_EQ(HeardNames[0], "Started");
+  EXPECT_EQ(HeardNames[1].rfind("Lap: ", 0), 0u) << HeardNames[1];
+  EXPECT_EQ(HeardNames[2], stopped);
 }
 
 // The live setting is what the system's property services make of it, as a
