@@ -26,9 +26,9 @@ DWORD StyleOf(const TMemo& memo) {
 // A multi-line edit control. A run of lines is appended by replacing the
 // empty selection at the end. Wine's edit control walks its lines from the
 // first on every append, so new lines wait here until the control is next
-// asked anything or the message loop comes round, before any paint: a
-// command costs the same however long the log, and what the control shows
-// or answers is the same as if every run had gone to it at once.
+// asked anything or the message loop comes round, before any paint: commands
+// with no message loop between them cost the same however long the log, and
+// what the control shows or answers is as if each run had reached it at once.
 class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
  public:
   TWin32MemoPeer(TWin32ControlHost& form, const TMemo& memo)
@@ -74,12 +74,11 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
     ::SendMessageA(FHandle, WM_VSCROLL, SB_BOTTOM, 0);
   }
 
-  // Every message finds the waiting lines shown.
-  // Ctrl+A selects everything, which not every system's edit control does
-  // itself. Tab and Shift+Tab go on to the next control, as in a dialog,
-  // instead of into the text.
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                    DWORD_PTR self) {
+  // Every message to the control finds the waiting lines in it. Ctrl+A
+  // selects everything, which not every system's edit control does itself.
+  // Tab and Shift+Tab go on to the next control, as in a dialog, instead of
+  // into the text.
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
     auto& peer = *reinterpret_cast<TWin32MemoPeer*>(self);
     peer.ShowPending();
     if (message == ShowPendingMessage) {
