@@ -28,6 +28,12 @@ void ProcessMessages() {
   }
 }
 
+// Keeps the window's one edit control, the log's native control.
+BOOL CALLBACK FindLog(HWND window, LPARAM log) {
+  *reinterpret_cast<HWND*>(log) = ::FindWindowExA(window, nullptr, "EDIT", nullptr);
+  return *reinterpret_cast<HWND*>(log) == nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,5 +67,9 @@ int main(int argc, char** argv) {
   ProcessMessages();
   std::printf("%.0f\n", static_cast<double>(end.QuadPart - start.QuadPart) * 1e9 /
                             static_cast<double>(frequency.QuadPart) / appends);
-  return log.Count() == lines + appends ? EXIT_SUCCESS : EXIT_FAILURE;
+  // Every line reached the control, however it came.
+  HWND control = nullptr;
+  ::EnumThreadWindows(::GetCurrentThreadId(), &FindLog, reinterpret_cast<LPARAM>(&control));
+  const LRESULT shown = ::SendMessageA(control, EM_GETLINECOUNT, 0, 0);
+  return log.Count() == lines + appends && shown == lines + appends ? EXIT_SUCCESS : EXIT_FAILURE;
 }
