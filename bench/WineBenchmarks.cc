@@ -3,7 +3,8 @@
 //    Quorvane.exe built from its stored layout against a minimal Win32
 //    program that builds the same controls in code (bench/window/win32);
 //  - appending a line to a log of 100,000 lines against one of 100, as
-//    the Windows probe measures it with the performance counter.
+//    the Windows probe measures it with the performance counter: shown at
+//    once, and in a run of commands with no message loop between them.
 // The Windows programs come from the build folder that QUORVANE_WINDOWS_BUILD
 // names (scripts/bench sets it), and run under `wine` with this process's
 // DISPLAY and WINEPREFIX.
@@ -75,11 +76,15 @@ void BM_WineStartupReference(benchmark::State& state) { StartUp(state, "quorvane
 void BM_WineStartupQuorvane(benchmark::State& state) { StartUp(state, "quorvane_startup_probe"); }
 
 // One probe run per iteration: the mean of its appends, in the probe's own time.
-void AppendToLogOf(benchmark::State& state, int lines) {
-  constexpr int Appends = 200;
+// A run's appends take well under a microsecond each: ten times as many
+// keep the counter's and the machine's noise out of their mean.
+void AppendToLogOf(benchmark::State& state, int lines, bool run = false) {
+  const int appends = run ? 2000 : 200;
   const std::string path = WindowsProgram("quorvane_memo_probe");
+  std::vector<std::string> arguments = {std::to_string(lines), std::to_string(appends)};
+  if (run) arguments.emplace_back("run");
   for (auto _ : state) {
-    const std::optional<std::string> nanoseconds = RunUnderWine(path, {std::to_string(lines), std::to_string(Appends)});
+    const std::optional<std::string> nanoseconds = RunUnderWine(path, arguments);
     if (!nanoseconds) {
       state.SkipWithError("the probe failed");
       break;
@@ -90,6 +95,8 @@ void AppendToLogOf(benchmark::State& state, int lines) {
 
 void BM_WineMemoAppendToLogOf100Lines(benchmark::State& state) { AppendToLogOf(state, 100); }
 void BM_WineMemoAppendToLogOf100000Lines(benchmark::State& state) { AppendToLogOf(state, 100'000); }
+void BM_WineMemoRunOfAppendsToLogOf100Lines(benchmark::State& state) { AppendToLogOf(state, 100, true); }
+void BM_WineMemoRunOfAppendsToLogOf100000Lines(benchmark::State& state) { AppendToLogOf(state, 100'000, true); }
 
 // One start per repetition, and many of them, so that the random
 // interleaving alternates the two programs start by start: a shared
@@ -98,6 +105,8 @@ BENCHMARK(BM_WineStartupReference)->UseRealTime()->Iterations(1)->Repetitions(40
 BENCHMARK(BM_WineStartupQuorvane)->UseRealTime()->Iterations(1)->Repetitions(40);
 BENCHMARK(BM_WineMemoAppendToLogOf100Lines)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_WineMemoAppendToLogOf100000Lines)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_WineMemoRunOfAppendsToLogOf100Lines)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_WineMemoRunOfAppendsToLogOf100000Lines)->UseManualTime()->Iterations(3);
 
 }  // namespace
 
@@ -105,5 +114,6 @@ int main(int argc, char** argv) {
   return Quorvane::Bench::RunWithRatios(
       argc, argv,
       {{"BM_WineStartupQuorvane", "BM_WineStartupReference", "<= 1.10"},
-       {"BM_WineMemoAppendToLogOf100000Lines", "BM_WineMemoAppendToLogOf100Lines", "<= 2"}});
+       {"BM_WineMemoAppendToLogOf100000Lines", "BM_WineMemoAppendToLogOf100Lines", "<= 2"},
+       {"BM_WineMemoRunOfAppendsToLogOf100000Lines", "BM_WineMemoRunOfAppendsToLogOf100Lines", "<= 2"}});
 }

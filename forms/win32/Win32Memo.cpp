@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <string>
+#include <utility>
+
 #include "forms/Memo.h"
 #include "forms/win32/Win32ControlPeer.h"
 
@@ -20,43 +23,67 @@ DWORD StyleOf(const TMemo& memo) {
 }
 
 // A multi-line edit control. A run of lines is appended by replacing the
-// empty selection at the end, which costs the same however long the text
-// has grown.
+// empty selection at the end. Wine's edit control walks its lines from the
+// first on every append, so new lines wait here until the control is next
+// asked anything or the message loop comes round, before any paint: commands
+// with no message loop between them cost the same however long the log, and
+// what the control shows or answers is as if each run had reached it at once.
 class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
  public:
   TWin32MemoPeer(TWin32ControlHost& form, const TMemo& memo)
       : TWin32ControlPeer(form, memo, "EDIT", StyleOf(memo), WS_EX_CLIENTEDGE, "") {
     ::SendMessageA(FHandle, EM_SETLIMITTEXT, 0, 0);  // no limit to the log
-    ::SetWindowSubclass(FHandle, &KeyProcedure, 0, 0);
+    ::SetWindowSubclass(FHandle, &Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
   }
 
-  // The control puts a selection beyond the end at the end: asking for the
-  // text's length instead would cost a pass over the whole text. Its lines
-  // end in CR LF.
+  // The window outlives this part of the peer, and hears of its end.
+  ~TWin32MemoPeer() override { ::RemoveWindowSubclass(FHandle, &Procedure, 0); }
+
+  // Its lines end in CR LF.
   void AppendText(std::string_view text) override {
-    std::string lines;
-    lines.reserve(text.size() + 16);
     for (const char character : text) {
-      if (character == '\n') lines += '\r';
-      lines += character;
+      if (character == '\n') FPending += '\r';
+      FPending += character;
     }
-    constexpr int PastTheEnd = 0x7FFFFFFF;
-    ::SendMessageA(FHandle, EM_SETSEL, PastTheEnd, PastTheEnd);
-    ::SendMessageA(FHandle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines.c_str()));
-    ::SendMessageA(FHandle, WM_VSCROLL, SB_BOTTOM, 0);
+    if (!FPending.empty() && !FShowPosted) FShowPosted = ::PostMessageA(FHandle, ShowPendingMessage, 0, 0) != FALSE;
   }
 
-  void Clear() override { ::SetWindowTextA(FHandle, ""); }
+  void Clear() override {
+    FPending.clear();
+    ::SetWindowTextA(FHandle, "");
+  }
 
   // A read-only edit control asks for the colours of a static one; it keeps
   // the colour of a box of text all the same.
   HBRUSH BackgroundBrush(HDC context, TSystemColour) override { return PaintColours(context, COLOR_WINDOW); }
 
  private:
-  // Ctrl+A selects everything, which not every system's edit control does
-  // itself. Tab and Shift+Tab go on to the next control, as in a dialog,
-  // instead of into the text.
-  static LRESULT CALLBACK KeyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  // Posted to the control itself when lines begin to wait.
+  static constexpr UINT ShowPendingMessage = WM_APP;
+
+  // Hands the control the lines that wait, and scrolls to the newest. The
+  // control puts a selection beyond the end at the end: asking for the
+  // text's length instead would cost a pass over the whole text.
+  void ShowPending() {
+    if (FPending.empty()) return;
+    const std::string lines = std::exchange(FPending, {});  // the messages below come back here
+    constexpr int PastTheEnd = 0x7FFFFFFF;
+    ::SendMessageA(FHandle, EM_SETSEL, PastTheEnd, PastTheEnd);
+    ::SendMessageA(FHandle, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines.c_str()));
+    ::SendMessageA(FHandle, WM_VSCROLL, SB_BOTTOM, 0);
+  }
+
+  // Every message to the control finds the waiting lines in it. Ctrl+A
+  // selects everything, which not every system's edit control does itself.
+  // Tab and Shift+Tab go on to the next control, as in a dialog, instead of
+  // into the text.
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    auto& peer = *reinterpret_cast<TWin32MemoPeer*>(self);
+    peer.ShowPending();
+    if (message == ShowPendingMessage) {
+      peer.FShowPosted = false;
+      return 0;
+    }
     if (message == WM_CHAR && wParam == 'A' - '@') {  // the character that Ctrl+A types
       ::SendMessageA(window, EM_SETSEL, 0, -1);
       return 0;
@@ -70,6 +97,9 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
     }
     return result;
   }
+
+  std::string FPending;  // CR LF lines the control does not have yet
+  bool FShowPosted = false;
 };
 
 }  // namespace

@@ -393,6 +393,10 @@ TEST(CommandsLongSessionTest, HundredThousandRandomCommandsLeaveExactlyTheLinesT
     }
   }
   EXPECT_EQ(window.Log(), model.Log());
+  // The log shows them, however they reached its native control.
+  std::string shown;
+  for (const std::string& line : model.Log()) shown += (shown.empty() ? "" : "\n") + line;
+  EXPECT_EQ(ShownText(window.Form(), "Memo1"), shown);
 }
 
 }  // namespace
