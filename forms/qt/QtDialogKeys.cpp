@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QShortcutEvent>
 
@@ -56,6 +57,8 @@ class TDialogKeys final : public QObject {
     switch (event->type()) {
       case QEvent::Shortcut: return TakeShortcut(static_cast<QShortcutEvent&>(*event));
       case QEvent::KeyPress: return TakeKeyPress(static_cast<QKeyEvent&>(*event));
+      case QEvent::KeyRelease: ClickAtSpaceRelease(static_cast<QKeyEvent&>(*event)); return false;
+      case QEvent::MouseButtonRelease: ClickAtMouseRelease(static_cast<QMouseEvent&>(*event)); return false;
       default: return false;
     }
   }
@@ -76,6 +79,18 @@ class TDialogKeys final : public QObject {
     if (target == nullptr) return false;
     if (!event.isAutoRepeat()) target->click();
     return true;
+  }
+
+  // Space let go, and the mouse let go over the button, click it as Qt
+  // would, but before Qt repaints it as no longer pressed, which takes a
+  // millisecond or two. Qt then finds it no longer down, and clicks no more.
+  void ClickAtSpaceRelease(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Space && !event.isAutoRepeat() && FButton.isDown()) FButton.click();
+  }
+
+  void ClickAtMouseRelease(const QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton && FButton.isDown() && FButton.rect().contains(event.position().toPoint()))
+      FButton.click();
   }
 
   // Return, or Enter on the keypad, without Shift, Ctrl, Alt or Meta.

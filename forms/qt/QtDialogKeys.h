@@ -15,7 +15,8 @@ namespace Quorvane {
 //    down, and a letter alone, with Shift or nothing else, clicks at once
 //    the button of the window whose access key it is;
 //  - Space clicks it as the key is let go, and the mouse as its button is
-//    let go over it, as Qt does by itself;
+//    let go over it, as Qt does by itself, but before the button is drawn
+//    anew;
 //  - a key held down presses once: its repeats press nothing.
 void AddDialogKeys(QAbstractButton& button);
 
