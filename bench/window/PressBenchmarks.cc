@@ -279,6 +279,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "press_benchmarks: cannot open the X display \"%s\"\n", XDisplayName(nullptr));
     return EXIT_FAILURE;
   }
+  // A window listed may be gone when it is asked its name (Wine makes and
+  // ends windows of its own as it starts): such an error means no window.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   std::vector<TProgramKind> kinds = {{"Quorvane", {QUORVANE_PRESS_PROBE}, LinuxCounter},
                                      {"Reference", {QUORVANE_PRESS_REFERENCE}, LinuxCounter}};
   if (std::getenv("QUORVANE_WINDOWS_BUILD") != nullptr) {
