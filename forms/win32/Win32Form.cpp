@@ -370,11 +370,24 @@ void TWin32FormPeer::ResizeClientArea(TSize client) {
 
 HWND Win32Handle(const TForm& form) { return dynamic_cast<const TWin32FormPeer&>(form.Peer()).Handle(); }
 
+namespace {
+
+// A held key presses once, as on Qt: the dialog manager would press again at
+// each repeat of Return (a key going down) and of a character (an access
+// key, with Alt or alone). Bit 30: the key was down before this message.
+bool IsRepeatedPress(const MSG& message) {
+  if ((message.lParam & (LPARAM{1} << 30)) == 0) return false;
+  return (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) || message.message == WM_CHAR ||
+         message.message == WM_SYSCHAR;
+}
+
+}  // namespace
+
 bool TakeFormKeys(MSG& message) {
   const HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   TWin32FormPeer* form = root != nullptr ? TWin32FormPeer::Of(root) : nullptr;
   if (form == nullptr) return false;
-  return form->TakeTab(message) || ::IsDialogMessageA(root, &message);
+  return IsRepeatedPress(message) || form->TakeTab(message) || ::IsDialogMessageA(root, &message);
 }
 
 }  // namespace Quorvane

@@ -81,7 +81,7 @@ std::string SystemErrorText(DWORD error);
 // Hands a message of the thread's queue to a form's keyboard handling, as
 // the message loop does before it dispatches one: Tab and Shift+Tab along
 // the form's tab order, then the dialog manager's keys (Enter, access
-// keys, arrows). Whether the form took it.
+// keys, arrows), a held key pressing once. Whether the form took it.
 bool TakeFormKeys(MSG& message);
 
 // The native windows of a form and its controls, for the backend's own
