@@ -21,6 +21,7 @@ namespace Quorvane {
 namespace {
 
 std::vector<std::string>* Record = nullptr;
+TRect AvailableArea{0, 0, 1024, 768};
 
 void Say(const std::string& name, const std::string& what) {
   if (Record != nullptr) Record->push_back(name + ": " + what);
@@ -103,6 +104,8 @@ class THeadlessFormPeer final : public TFormPeer {
   void SetClientSize(TSize client) override {
     Say(FName, "client " + std::to_string(client.Width) + "x" + std::to_string(client.Height));
   }
+  TRect WorkArea() const override { return AvailableArea; }
+  void SetPlace(int left, int top) override { Say(FName, "place " + std::to_string(left) + "," + std::to_string(top)); }
 
   std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override {
     return std::make_unique<THeadlessLabelPeer>(label);
@@ -155,6 +158,8 @@ std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication&, const TProgram
 namespace Headless {
 
 std::vector<std::string>* RecordInto(std::vector<std::string>* calls) { return std::exchange(Record, calls); }
+
+TRect SetWorkArea(const TRect& area) { return std::exchange(AvailableArea, area); }
 
 void ResizeByUser(const TForm& form, TSize client) {
   dynamic_cast<THeadlessFormPeer&>(form.Peer()).ResizeByUser(client);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -155,6 +156,17 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   }
 
   void SetClientSize(TSize client) override { FWindow.resize(client.Width, client.Height); }
+
+  // The screen at the window's place, else the one Qt gives it. Qt's
+  // coordinates are the layout's pixels at every scale.
+  TRect WorkArea() const override {
+    const QScreen* screen = QGuiApplication::screenAt(FWindow.pos());
+    if (screen == nullptr) screen = FWindow.screen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+  }
+  void SetPlace(int left, int top) override { FWindow.move(left, top); }
 
   std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override { return NewQtLabel(FWindow, label); }
   std::unique_ptr<TButtonPeer> NewButton(TButton& button) override { return NewQtButton(FWindow, button); }

@@ -68,7 +68,7 @@ ATOM FormClass() {
 
 }  // namespace
 
-// The window is made hidden, in its place and at its size for the system's
+// The window is made hidden, at its place and size scaled to the system's
 // DPI, then sized anew if its monitor has another.
 TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
     : FForm(form), FEvents(events), FMeasuring(::CreateCompatibleDC(nullptr)) {
@@ -76,9 +76,9 @@ TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
   FDpi = Win32Dpi::Of(nullptr);
   const DWORD style = FrameStyle(form.BorderIcons());
   const RECT outer = OuterRect(form.ClientSize(), style);
-  if (::CreateWindowExA(0, FormClassName, form.Caption().c_str(), style, form.Left(), form.Top(),
-                        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                        ::GetModuleHandleA(nullptr), this) == nullptr)
+  if (::CreateWindowExA(0, FormClassName, form.Caption().c_str(), style, Win32Dpi::Scaled(form.Left(), FDpi),
+                        Win32Dpi::Scaled(form.Top(), FDpi), outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                        nullptr, ::GetModuleHandleA(nullptr), this) == nullptr)
     ThrowMadeNone("the window of " + form.Name());
   const int dpi = Win32Dpi::Of(FHandle);
   if (dpi != FDpi) {
@@ -101,6 +101,20 @@ void TWin32FormPeer::Show() {
 }
 
 void TWin32FormPeer::Close() { ::SendMessageA(FHandle, WM_CLOSE, 0, 0); }
+
+// The monitor the window stands on, or the nearest, less the task bar and
+// the desktop's tool bars.
+TRect TWin32FormPeer::WorkArea() const {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoA(::MonitorFromWindow(FHandle, MONITOR_DEFAULTTONEAREST), &monitor)) return {};
+  return Win32Dpi::UnscaledInward(monitor.rcWork, FDpi);
+}
+
+void TWin32FormPeer::SetPlace(int left, int top) {
+  ::SetWindowPos(FHandle, nullptr, Win32Dpi::Scaled(left, FDpi), Win32Dpi::Scaled(top, FDpi), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void TWin32FormPeer::Repaint() {
   ::RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -33,6 +33,8 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   TSize TextSize(std::string_view text, const TFont& font) const override;
   int StatusBarHeight() const override;
   void SetClientSize(TSize client) override { ResizeClientArea(client); }
+  TRect WorkArea() const override;
+  void SetPlace(int left, int top) override;
   std::unique_ptr<TLabelPeer> NewLabel(const TLabel& label) override;
   std::unique_ptr<TButtonPeer> NewButton(TButton& button) override;
   std::unique_ptr<TMemoPeer> NewMemo(const TMemo& memo) override;
