@@ -57,7 +57,29 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   static TWin32FormPeer* Of(HWND window);
 
  private:
+  // Hands each message to its handler below; the others go to DefWindowProc.
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_COMMAND: a control's notice goes to its peer.
+  void ControlCommand(WPARAM wParam, LPARAM lParam);
+  // WM_CTLCOLORSTATIC and its kin: the control's brush; nullptr for a window of no peer.
+  HBRUSH ControlBackground(HDC context, HWND control);
+  // WM_ERASEBKGND: the client area in the form's colour.
+  void EraseBackground(HDC context);
+  // DM_GETDEFID: the push button with the focus is the default one, which
+  // Enter clicks; 0 when none has it.
+  LRESULT DefaultButton() const;
+  // WM_SIZE: the form hears of the new client size, not of a minimised window's.
+  void Resized(WPARAM kind);
+  // WM_WINDOWPOSCHANGING and WM_GETMINMAXINFO: the width stays within the form's limits.
+  void KeepWidthLimits(WINDOWPOS& place) const;
+  void TrackWithinLimits(MINMAXINFO& limits) const;
+  // WM_ACTIVATE: the focus is kept on leaving, and goes back on return.
+  void Activated(WPARAM state);
+  // WM_SYSCOLORCHANGE: the controls repaint in the new colours.
+  void SystemColoursChanged(WPARAM wParam, LPARAM lParam);
+  // The window moved to a monitor of that DPI, to the place the system suggests.
+  void DpiChanged(int dpi, const RECT& suggested);
+
   // The outer rectangle of a client area of that size, for the frame of that style.
   RECT OuterRect(TSize client, DWORD style) const;
   int OuterWidth(int clientWidth) const;
