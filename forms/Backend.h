@@ -74,7 +74,8 @@ class TFormEvents {
  public:
   // The user resized the window: the new size of its client area.
   virtual void ClientResized(TSize client) = 0;
-  // The window was closed, by its close box or by the program, and is hidden.
+  // The window was closed, by its close box or by the program, and is
+  // hidden; or another program destroyed it.
   virtual void Closed() = 0;
   // Texts take other sizes than before: the window moved to a monitor of
   // another DPI, say.

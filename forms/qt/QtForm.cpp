@@ -1,3 +1,4 @@
+#include <QAbstractNativeEventFilter>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,7 +9,10 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include <xcb/xproto.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,10 +33,14 @@ namespace Quorvane {
 namespace {
 
 // The form's window; it tells the form when its client area changes size
-// and when it is closed.
-class TFormWindow final : public QWidget {
+// and when it is closed, or destroyed by another client of the X server
+// (as xdotool windowclose does), which Qt leaves unheeded for its own
+// windows: X reports it to the window's owner as a DestroyNotify.
+class TFormWindow final : public QWidget, private QAbstractNativeEventFilter {
  public:
-  explicit TFormWindow(TFormEvents& events) : FEvents(events) {}
+  explicit TFormWindow(TFormEvents& events) : FEvents(events) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -46,6 +54,17 @@ class TFormWindow final : public QWidget {
   }
 
  private:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t" || internalWinId() == 0) return false;
+    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+    constexpr std::uint8_t SentByAClient = 0x80;  // the bit SendEvent sets, which X itself never does
+    if ((event.response_type & ~SentByAClient) != XCB_DESTROY_NOTIFY ||
+        reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window != internalWinId())
+      return false;
+    FEvents.Closed();
+    return false;
+  }
+
   TFormEvents& FEvents;
 };
 

@@ -88,7 +88,10 @@ TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
 }
 
 TWin32FormPeer::~TWin32FormPeer() {
-  ::DestroyWindow(FHandle);
+  if (!FDestroying) {
+    FDestroying = true;
+    ::DestroyWindow(FHandle);
+  }
   FCanvas.Release();
   ::DeleteDC(FMeasuring);
 }
@@ -301,6 +304,7 @@ LRESULT TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       ::ShowWindow(FHandle, SW_HIDE);
       FEvents.Closed();
       return 0;
+    case WM_DESTROY: Destroyed(); break;
     case WM_NCDESTROY: ::SetWindowLongPtrA(FHandle, GWLP_USERDATA, 0); break;
     default: break;
   }
@@ -382,6 +386,14 @@ void TWin32FormPeer::DpiChanged(int dpi, const RECT& suggested) {
     if (TWin32ChildPeer* control = TWin32ChildPeer::Of(child)) control->Rescale();
   }
   FEvents.TextSizesChanged();
+}
+
+// The form's close ends the program when it is the main one, as the close
+// box does; the window is gone, so the peer destroys none.
+void TWin32FormPeer::Destroyed() {
+  if (FDestroying) return;
+  FDestroying = true;
+  FEvents.Closed();
 }
 
 RECT TWin32FormPeer::OuterRect(TSize client, DWORD style) const {

@@ -79,6 +79,8 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   void SystemColoursChanged(WPARAM wParam, LPARAM lParam);
   // The window moved to a monitor of that DPI, to the place the system suggests.
   void DpiChanged(int dpi, const RECT& suggested);
+  // WM_DESTROY: a window that another program destroyed is closed for good.
+  void Destroyed();
 
   // The outer rectangle of a client area of that size, for the frame of that style.
   RECT OuterRect(TSize client, DWORD style) const;
@@ -113,7 +115,8 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   std::vector<std::pair<TFont, TWin32Font>> FFonts;  // made at FDpi
   int FChildren = 0;                                 // made so far, each with its identifier
   std::vector<HWND> FTabOrder;
-  HWND FFocus = nullptr;  // the control to give the focus when the window is active again
+  HWND FFocus = nullptr;     // the control to give the focus when the window is active again
+  bool FDestroying = false;  // by this peer, which goes with its form
   TWin32Announcer FAnnouncer;
 };
 
