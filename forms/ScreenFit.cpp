@@ -11,9 +11,10 @@ struct TSpan {
   int Length;
 };
 
+// One axis of the rule: never longer than it was, shortened to the area
+// but not below least; then as near its place as the area lets it stand.
 TSpan FitSpan(TSpan window, int least, TSpan area) {
-  const int length =
-      window.Length <= area.Length ? window.Length : std::min(window.Length, std::max(area.Length, least));
+  const int length = std::min(window.Length, std::max(area.Length, least));
   return {std::max(area.Start, std::min(window.Start, area.Start + area.Length - length)), length};
 }
 
