@@ -4,11 +4,12 @@
 // are read, each control once the whole layout is, made at once from the
 // properties the form layer holds, and told of every later change. A peer
 // reports only what the toolkit alone knows: a click, the client size the
-// user dragged, the close box, the system's settings-change notice, and the
-// size a text takes in a font. One backend is linked into each program,
-// chosen by the CMake option QUORVANE_FORMS_BACKEND: forms/qt/ on Qt
-// Widgets, forms/win32/ on the Win32 API, or forms/headless/, which shows
-// nothing and keeps a record of what it was told.
+// user dragged, the close box, the system's settings-change notice, the
+// size a text takes in a font, and the part of the screen windows may
+// take. One backend is linked into each program, chosen by the CMake
+// option QUORVANE_FORMS_BACKEND: forms/qt/ on Qt Widgets, forms/win32/ on
+// the Win32 API, or forms/headless/, which shows nothing and keeps a
+// record of what it was told.
 //
 // Each kind of control is one file pair here, Label.{h,cpp} say, with the
 // interface of its peer, and one file in each backend, QtLabel.cpp say,
@@ -51,7 +52,8 @@ class TFormEvents {
  public:
   // The user resized the window: the new size of its client area.
   virtual void ClientResized(TSize client) = 0;
-  // The window was closed, by its close box or by the program, and is hidden.
+  // The window was closed, by its close box or by the program, and is
+  // hidden; or another program destroyed it.
   virtual void Closed() = 0;
   // Texts take other sizes than before: the window moved to a monitor of
   // another DPI, say.
@@ -86,6 +88,13 @@ class TFormPeer {
   // The client area's new size, before the window is shown: where its
   // controls need more room than its layout gives them.
   virtual void SetClientSize(TSize client) = 0;
+  // The part of the screen the window stands on that windows may take (the
+  // screen less the desktop's panels and task bars), in layout pixels,
+  // rounded inwards; empty where the system knows of no screen.
+  virtual TRect WorkArea() const = 0;
+  // The window's new place on the screen, its frame's top left corner,
+  // before it is shown.
+  virtual void SetPlace(int left, int top) = 0;
 
   // Once its controls are made (Control.h): the ones Tab visits, in order;
   // the first takes the focus.

@@ -121,4 +121,15 @@ void TControl::ParentResized(TSize client) {
   Place(place);
 }
 
+TSize TControl::LeastClientSize() const {
+  if (FAlignBottom) return {0, FBounds.Height};
+  const int width = FAnchorLeft && FAnchorRight ? FBounds.Left + FRightDistance
+                    : FAnchorRight              ? FBounds.Width + FRightDistance
+                                                : FBounds.Right();
+  const int height = FAnchorTop && FAnchorBottom ? FBounds.Top + FBottomDistance
+                     : FAnchorBottom             ? FBounds.Height + FBottomDistance
+                                                 : FBounds.Bottom();
+  return {width, height};
+}
+
 }  // namespace Quorvane

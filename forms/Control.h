@@ -92,6 +92,9 @@ class TControl : public TWidgetComponent {
   void MakePeer(TFormPeer& window);
   // Follows the form's client area to its new size.
   void ParentResized(TSize client);
+  // The smallest client area in which the control, following it by its
+  // anchors, stands whole; a side stretched between both edges shrinks to nothing.
+  TSize LeastClientSize() const;
   void SetStoredBounds(const TRect& bounds, std::string_view setter);
 
   TForm& FForm;

@@ -10,6 +10,7 @@
 #include "forms/Application.h"
 #include "forms/Control.h"
 #include "forms/LayoutError.h"
+#include "forms/ScreenFit.h"
 #include "forms/WindowFrame.h"
 
 namespace Quorvane {
@@ -134,6 +135,7 @@ void TForm::Loaded() {
   // Anchored first: the window reports its new size as it takes it.
   for (TControl* control : controls) control->Anchor(FClientSize);
   if (grown > 0) FPeer->SetClientSize(FClientSize);
+  PlaceOnScreen();
 
   std::vector<TControl*> tabbed;
   std::copy_if(controls.begin(), controls.end(), std::back_inserter(tabbed),
@@ -151,6 +153,27 @@ void TForm::Loaded() {
   std::vector<TControlPeer*> peers;
   for (TControl* control : tabbed) peers.push_back(control->Peer());
   FPeer->SetTabOrder(peers);
+}
+
+void TForm::PlaceOnScreen() {
+  TSize least{FMinClientWidth, 0};
+  ForEachControl([&least](const TControl& control) {
+    const TSize needs = control.LeastClientSize();
+    least = {std::max(least.Width, needs.Width), std::max(least.Height, needs.Height)};
+  });
+  const TRect fitted =
+      FitInArea({FLeft, FTop, Width(), Height()},
+                {WindowFrame::OuterWidth(least.Width), WindowFrame::OuterHeight(least.Height)}, FPeer->WorkArea());
+  if (fitted.Left != FLeft || fitted.Top != FTop) {
+    FLeft = fitted.Left;
+    FTop = fitted.Top;
+    FPeer->SetPlace(FLeft, FTop);
+  }
+  const TSize client{WindowFrame::ClientWidth(fitted.Width), WindowFrame::ClientHeight(fitted.Height)};
+  if (client == FClientSize) return;
+  // The controls first, as the window may report its new size as it takes it.
+  ClientResized(client);
+  FPeer->SetClientSize(client);
 }
 
 void TForm::DoCreate() { FOnCreate(this); }

@@ -43,7 +43,8 @@ class TForm : public TWidgetComponent, private TFormEvents {
   const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string caption);
   // The window's place on the screen and its outer size, frame included
-  // (WindowFrame.h).
+  // (WindowFrame.h): as stored, until the built window is fitted on its
+  // screen (ScreenFit.h).
   int Left() const { return FLeft; }
   int Top() const { return FTop; }
   void SetLeft(int64_t left);
@@ -101,6 +102,10 @@ class TForm : public TWidgetComponent, private TFormEvents {
   // and left to right among those whose tops are level); and gives the
   // window the tab order.
   void Loaded() override;
+  // Fits the window, at its loaded size, in the available area of its
+  // screen, shrinking it no further than its width limit and its
+  // controls' anchors allow; the controls follow a new size.
+  void PlaceOnScreen();
   // Runs OnCreate, once the whole form has been built and loaded.
   void DoCreate();
   // Lets every control follow the client area to its new size.

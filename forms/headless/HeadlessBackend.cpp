@@ -20,6 +20,7 @@ namespace Quorvane {
 namespace {
 
 std::vector<std::string>* Record = nullptr;
+TRect AvailableArea{0, 0, 1024, 768};
 
 using Headless::Say;
 
@@ -49,6 +50,8 @@ class THeadlessFormPeer final : public TFormPeer {
   void SetClientSize(TSize client) override {
     Say(FName, "client " + std::to_string(client.Width) + "x" + std::to_string(client.Height));
   }
+  TRect WorkArea() const override { return AvailableArea; }
+  void SetPlace(int left, int top) override { Say(FName, "place " + std::to_string(left) + "," + std::to_string(top)); }
 
   void SetTabOrder(std::span<TControlPeer* const> order) override {
     std::string names;
@@ -94,6 +97,8 @@ void Say(const std::string& name, const std::string& what) {
 }
 
 std::vector<std::string>* RecordInto(std::vector<std::string>* calls) { return std::exchange(Record, calls); }
+
+TRect SetWorkArea(const TRect& area) { return std::exchange(AvailableArea, area); }
 
 void ResizeByUser(const TForm& form, TSize client) {
   dynamic_cast<THeadlessFormPeer&>(form.Peer()).ResizeByUser(client);

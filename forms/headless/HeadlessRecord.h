@@ -23,6 +23,10 @@ std::vector<std::string>* RecordInto(std::vector<std::string>* calls);
 // that client size. The form must be built on this backend.
 void ResizeByUser(const TForm& form, TSize client);
 
+// The available area of the screen every headless window reports from now
+// on, 1024 x 768 at 0,0 until set; returns the one it replaces.
+TRect SetWorkArea(const TRect& area);
+
 // A headless label's text takes 7 x 15 pixels a character, and a status bar
 // in the desktop's font needs a line of that and two pixels above and below.
 inline constexpr TSize CharacterSize{7, 15};

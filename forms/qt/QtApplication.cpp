@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "forms/Application.h"
@@ -27,6 +30,21 @@ class TAccessibleApplication final : public QAccessibleApplication {
   }
 };
 
+// Qt's accessibility asks libdbus for the session bus, through which
+// assistive tools are found, and where none can be found libdbus starts
+// one (dbus-launch --autolaunch), which writes under the home folder and
+// outlives the program. An address of no transport libdbus knows fails at
+// once and starts nothing, so the program runs without assistive tools, as
+// it must with no bus. Before starting one libdbus looks for the user's bus
+// in the runtime folder: where that is, it is left to find it.
+void KeepDBusFromStartingABus() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat bus {};
+  if (runtime != nullptr && ::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode)) return;
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 class TQtApplicationPeer final : public TApplicationPeer {
  public:
   explicit TQtApplicationPeer(const TProgramIdentity& identity)
@@ -35,6 +53,7 @@ class TQtApplicationPeer final : public TApplicationPeer {
     // the entry's StartupWMClass; Wayland shells match the desktop file name.
     QCoreApplication::setApplicationName(QStringFromText(identity.ApplicationId));
     QGuiApplication::setDesktopFileName(QStringFromText(identity.ApplicationId));
+    KeepDBusFromStartingABus();
     FQtApplication = OpenQtApplication(FArgumentCount, FArguments, identity.StartCommand);
     // The application object decides when the program ends: when its main
     // form closes, whatever other windows stand.

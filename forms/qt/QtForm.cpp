@@ -1,12 +1,17 @@
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QWidget>
 
+#include <xcb/xproto.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,10 +32,14 @@ namespace Quorvane {
 namespace {
 
 // The form's window; it tells the form when its client area changes size
-// and when it is closed.
-class TFormWindow final : public QWidget {
+// and when it is closed, or destroyed by another client of the X server
+// (as xdotool windowclose does), which Qt leaves unheeded for its own
+// windows: X reports it to the window's owner as a DestroyNotify.
+class TFormWindow final : public QWidget, private QAbstractNativeEventFilter {
  public:
-  explicit TFormWindow(TFormEvents& events) : FEvents(events) {}
+  explicit TFormWindow(TFormEvents& events) : FEvents(events) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -44,6 +53,17 @@ class TFormWindow final : public QWidget {
   }
 
  private:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t" || internalWinId() == 0) return false;
+    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+    constexpr std::uint8_t SentByAClient = 0x80;  // the bit SendEvent sets, which X itself never does
+    if ((event.response_type & ~SentByAClient) != XCB_DESTROY_NOTIFY ||
+        reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window != internalWinId())
+      return false;
+    FEvents.Closed();
+    return false;
+  }
+
   TFormEvents& FEvents;
 };
 
@@ -154,6 +174,17 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   }
 
   void SetClientSize(TSize client) override { FWindow.resize(client.Width, client.Height); }
+
+  // The screen at the window's place, else the one Qt gives it. Qt's
+  // coordinates are the layout's pixels at every scale.
+  TRect WorkArea() const override {
+    const QScreen* screen = QGuiApplication::screenAt(FWindow.pos());
+    if (screen == nullptr) screen = FWindow.screen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+  }
+  void SetPlace(int left, int top) override { FWindow.move(left, top); }
 
   void SetTabOrder(std::span<TControlPeer* const> order) override {
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(&WidgetOf(*order[i - 1]), &WidgetOf(*order[i]));

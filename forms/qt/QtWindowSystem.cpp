@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quorvane {
@@ -42,15 +43,29 @@ std::string PluginReasons(std::optional<QLatin1String> plugin = std::nullopt) {
   return reasons;
 }
 
+// Whether Qt was told to use only Wayland, as QT_QPA_PLATFORM="wayland"
+// does: then no X display was tried, and the default Wayland display was
+// where WAYLAND_DISPLAY is unset.
+bool WaylandOnly(const char* platform) {
+  if (platform == nullptr) return false;
+  const std::string_view platforms = platform;
+  return platforms.rfind("wayland", 0) == 0 && platforms.find("xcb") == std::string_view::npos;
+}
+
 // The line said when no display could be opened, given the values of
-// DISPLAY and WAYLAND_DISPLAY (nullptr for an unset one). A Wayland display
-// that is set but could not be used comes with Qt's reason.
+// DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM (nullptr for an unset one).
+// A Wayland display that was tried but could not be used comes with Qt's
+// reason.
 std::string NoDisplayMessage(const char* programName, std::string_view startCommand, const char* display,
-                             const char* waylandDisplay) {
+                             const char* waylandDisplay, const char* platform) {
+  const bool waylandOnly = WaylandOnly(platform);
   std::string tried;
-  if (display != nullptr) tried = Named("DISPLAY", display);
-  if (waylandDisplay != nullptr) {
-    tried += (tried.empty() ? "" : " or ") + Named("WAYLAND_DISPLAY", waylandDisplay);
+  if (display != nullptr && !waylandOnly) tried = Named("DISPLAY", display);
+  if (waylandDisplay != nullptr || waylandOnly) {
+    if (!tried.empty()) tried += " or ";
+    tried += waylandDisplay != nullptr ? Named("WAYLAND_DISPLAY", waylandDisplay)
+                                       : "the Wayland display \"wayland-0\" (WAYLAND_DISPLAY is unset)";
+    if (waylandOnly) tried += ", as " + Named("QT_QPA_PLATFORM", platform) + " asks";
     const std::string reasons = PluginReasons(QLatin1String("wayland"));
     if (!reasons.empty()) tried += " (Qt: " + reasons + ")";
   }
@@ -60,11 +75,16 @@ std::string NoDisplayMessage(const char* programName, std::string_view startComm
          "\".";
 }
 
-// Qt's platform plugin for X says this (as a warning) before the fatal
-// message that no platform could be started.
+// What Qt says before the fatal message that no platform could be started
+// when a display is missing: Qt's platform plugin for X (as a warning) that
+// it could not connect to its display; Qt itself that the Wayland plugin it
+// found could not be loaded, which that plugin cannot without a compositor.
 bool SaidNoDisplay() {
   for (const THeldMessage& message : *HeldMessages) {
     if (message.Text.contains(QLatin1String("could not connect to display"))) return true;
+    if (message.Text.contains(QLatin1String("\"wayland\"")) &&
+        message.Text.contains(QLatin1String("even though it was found")))
+      return true;
   }
   return false;
 }
@@ -83,9 +103,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     HeldMessages->push_back({type, context.category != nullptr ? context.category : "", text});
     return;
   }
-  const std::string line = SaidNoDisplay() ? NoDisplayMessage(OpeningProgram, OpeningStartCommand(),
-                                                              std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))
-                                           : StartFailureMessage(text);
+  const std::string line = SaidNoDisplay()
+                               ? NoDisplayMessage(OpeningProgram, OpeningStartCommand(), std::getenv("DISPLAY"),
+                                                  std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))
+                               : StartFailureMessage(text);
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);  // instead of Qt's abort() after a fatal message

@@ -25,6 +25,13 @@ TAdjustWindowRectExForDpi AdjustForDpiOrNull() {
   return function;
 }
 
+// The quotient rounded down, and up, for screen coordinates of either sign.
+int DividedDown(long long dividend, int divisor) {
+  const long long quotient = dividend / divisor;
+  return static_cast<int>(quotient * divisor > dividend ? quotient - 1 : quotient);
+}
+int DividedUp(long long dividend, int divisor) { return -DividedDown(-dividend, divisor); }
+
 int SystemDpi() {
   const HDC screen = ::GetDC(nullptr);
   const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
@@ -41,6 +48,14 @@ int Of(HWND window) {
     if (dpi != 0) return static_cast<int>(dpi);
   }
   return SystemDpi();
+}
+
+TRect UnscaledInward(const RECT& rect, int dpi) {
+  const int left = DividedUp(static_cast<long long>(rect.left) * Layout, dpi);
+  const int top = DividedUp(static_cast<long long>(rect.top) * Layout, dpi);
+  const int right = DividedDown(static_cast<long long>(rect.right) * Layout, dpi);
+  const int bottom = DividedDown(static_cast<long long>(rect.bottom) * Layout, dpi);
+  return {left, top, right - left, bottom - top};
 }
 
 void AdjustRect(RECT& rect, DWORD style, DWORD exStyle, int dpi) {

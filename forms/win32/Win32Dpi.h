@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "forms/Geometry.h"
+
 namespace Quorvane::Win32Dpi {
 
 inline constexpr int Layout = 96;  // the DPI every stored place and size is given at
@@ -19,6 +21,10 @@ inline int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, Layout); }
 inline int Unscaled(int pixels, int dpi) { return MulDiv(pixels, Layout, dpi); }
 // Layout pixels enough to hold that many at dpi once scaled back.
 inline int UnscaledUp(int pixels, int dpi) { return (pixels * Layout + dpi - 1) / dpi; }
+
+// A rectangle of the screen at dpi in layout pixels, rounded inwards: a
+// place and size within it, scaled back, lie within the rectangle.
+TRect UnscaledInward(const RECT& rect, int dpi);
 
 // AdjustWindowRectEx at the given DPI: the outer rectangle of a client area.
 void AdjustRect(RECT& rect, DWORD style, DWORD exStyle, int dpi);

@@ -67,7 +67,7 @@ ATOM FormClass() {
 
 }  // namespace
 
-// The window is made hidden, in its place and at its size for the system's
+// The window is made hidden, at its place and size scaled to the system's
 // DPI, then sized anew if its monitor has another.
 TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
     : FForm(form), FEvents(events), FMeasuring(::CreateCompatibleDC(nullptr)) {
@@ -75,9 +75,9 @@ TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
   FDpi = Win32Dpi::Of(nullptr);
   const DWORD style = FrameStyle(form.BorderIcons());
   const RECT outer = OuterRect(form.ClientSize(), style);
-  if (::CreateWindowExA(0, FormClassName, form.Caption().c_str(), style, form.Left(), form.Top(),
-                        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                        ::GetModuleHandleA(nullptr), this) == nullptr)
+  if (::CreateWindowExA(0, FormClassName, form.Caption().c_str(), style, Win32Dpi::Scaled(form.Left(), FDpi),
+                        Win32Dpi::Scaled(form.Top(), FDpi), outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                        nullptr, ::GetModuleHandleA(nullptr), this) == nullptr)
     ThrowMadeNone("the window of " + form.Name());
   const int dpi = Win32Dpi::Of(FHandle);
   if (dpi != FDpi) {
@@ -87,7 +87,10 @@ TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
 }
 
 TWin32FormPeer::~TWin32FormPeer() {
-  ::DestroyWindow(FHandle);
+  if (!FDestroying) {
+    FDestroying = true;
+    ::DestroyWindow(FHandle);
+  }
   FCanvas.Release();
   ::DeleteDC(FMeasuring);
 }
@@ -100,6 +103,20 @@ void TWin32FormPeer::Show() {
 }
 
 void TWin32FormPeer::Close() { ::SendMessageA(FHandle, WM_CLOSE, 0, 0); }
+
+// The monitor the window stands on, or the nearest, less the task bar and
+// the desktop's tool bars.
+TRect TWin32FormPeer::WorkArea() const {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoA(::MonitorFromWindow(FHandle, MONITOR_DEFAULTTONEAREST), &monitor)) return {};
+  return Win32Dpi::UnscaledInward(monitor.rcWork, FDpi);
+}
+
+void TWin32FormPeer::SetPlace(int left, int top) {
+  ::SetWindowPos(FHandle, nullptr, Win32Dpi::Scaled(left, FDpi), Win32Dpi::Scaled(top, FDpi), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void TWin32FormPeer::Repaint() {
   ::RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -254,101 +271,121 @@ TWin32FormPeer* TWin32FormPeer::Of(HWND window) {
 
 LRESULT TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND:
-      if (lParam != 0) {
-        if (TWin32ChildPeer* control = TWin32ChildPeer::Of(reinterpret_cast<HWND>(lParam)))
-          control->Command(HIWORD(wParam));
-      }
-      return 0;
+    case WM_COMMAND: ControlCommand(wParam, lParam); return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
-      if (TWin32ChildPeer* control = TWin32ChildPeer::Of(reinterpret_cast<HWND>(lParam)))
-        return reinterpret_cast<LRESULT>(control->BackgroundBrush(reinterpret_cast<HDC>(wParam), FForm.Color()));
+      if (const HBRUSH brush = ControlBackground(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+        return reinterpret_cast<LRESULT>(brush);
       break;
-    case WM_ERASEBKGND: {
-      RECT client{};
-      ::GetClientRect(FHandle, &client);
-      ::FillRect(reinterpret_cast<HDC>(wParam), &client, ::GetSysColorBrush(SystemColourIndex(FForm.Color())));
-      return 1;
-    }
+    case WM_ERASEBKGND: EraseBackground(reinterpret_cast<HDC>(wParam)); return 1;
     // The window draws no text itself; it answers WM_GETFONT with its font, as a dialog does.
     case WM_GETFONT: return reinterpret_cast<LRESULT>(FontFor(FForm.Font()));
-    // The default button, which Enter clicks, is the push button with the
-    // focus, if one has it: what the dialog manager asks to keep it so.
-    case DM_GETDEFID: {
-      const HWND focus = ::GetFocus();
-      if (focus == nullptr || !::IsChild(FHandle, focus)) return 0;
-      if ((::SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) == 0) return 0;
-      return MAKELRESULT(::GetDlgCtrlID(focus), DC_HASDEFID);
-    }
-    case WM_SIZE:
-      if (wParam != SIZE_MINIMIZED) {
-        RECT client{};
-        ::GetClientRect(FHandle, &client);
-        FEvents.ClientResized({Win32Dpi::Unscaled(client.right, FDpi), Win32Dpi::Unscaled(client.bottom, FDpi)});
-      }
-      return 0;
-    // Whoever asks for another width, a window manager that ignores the
-    // limits included, gets one within them.
-    case WM_WINDOWPOSCHANGING: {
-      auto& place = *reinterpret_cast<WINDOWPOS*>(lParam);
-      if ((place.flags & SWP_NOSIZE) == 0 && !::IsIconic(FHandle)) {
-        if (FForm.MinClientWidth() > 0) place.cx = std::max(place.cx, OuterWidth(FForm.MinClientWidth()));
-        if (FForm.MaxClientWidth() > 0) place.cx = std::min(place.cx, OuterWidth(FForm.MaxClientWidth()));
-      }
-      break;
-    }
-    case WM_GETMINMAXINFO: {
-      auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-      if (FForm.MinClientWidth() > 0) limits.ptMinTrackSize.x = OuterWidth(FForm.MinClientWidth());
-      if (FForm.MaxClientWidth() > 0) {
-        limits.ptMaxTrackSize.x = OuterWidth(FForm.MaxClientWidth());
-        limits.ptMaxSize.x = limits.ptMaxTrackSize.x;
-      }
-      return 0;
-    }
-    // The focus goes back to the control that had it when the window was
-    // last active, or to the first in the tab order.
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = ::GetFocus();
-        if (focus != nullptr && ::IsChild(FHandle, focus)) FFocus = focus;
-      } else if (FFocus != nullptr && !HIWORD(wParam)) {
-        ::SetFocus(FFocus);
-      }
-      return 0;
+    case DM_GETDEFID: return DefaultButton();
+    case WM_SIZE: Resized(wParam); return 0;
+    case WM_WINDOWPOSCHANGING: KeepWidthLimits(*reinterpret_cast<WINDOWPOS*>(lParam)); break;
+    case WM_GETMINMAXINFO: TrackWithinLimits(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
+    case WM_ACTIVATE: Activated(wParam); return 0;
     case WM_SETFOCUS:
       if (FFocus != nullptr) ::SetFocus(FFocus);
       return 0;
-    // The common controls repaint in the new colours only when told.
-    case WM_SYSCOLORCHANGE:
-      for (HWND child = ::GetWindow(FHandle, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
-        ::SendMessageA(child, WM_SYSCOLORCHANGE, wParam, lParam);
-      ::InvalidateRect(FHandle, nullptr, TRUE);
-      return 0;
-    case DpiChangedMessage: {
-      FDpi = HIWORD(wParam);
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      ::SetWindowPos(FHandle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-      // The controls take fonts at the new DPI; the old ones go once none shows them.
-      const std::vector<std::pair<TFont, TWin32Font>> old = std::exchange(FFonts, {});
-      for (HWND child = ::GetWindow(FHandle, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (TWin32ChildPeer* control = TWin32ChildPeer::Of(child)) control->Rescale();
-      }
-      FEvents.TextSizesChanged();
-      return 0;
-    }
+    case WM_SYSCOLORCHANGE: SystemColoursChanged(wParam, lParam); return 0;
+    case DpiChangedMessage: DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     // Closed, a form is hidden; it goes with its owner.
     case WM_CLOSE:
       ::ShowWindow(FHandle, SW_HIDE);
       FEvents.Closed();
       return 0;
+    case WM_DESTROY: Destroyed(); break;
     case WM_NCDESTROY: ::SetWindowLongPtrA(FHandle, GWLP_USERDATA, 0); break;
     default: break;
   }
   return ::DefWindowProcA(FHandle, message, wParam, lParam);
+}
+
+void TWin32FormPeer::ControlCommand(WPARAM wParam, LPARAM lParam) {
+  if (lParam == 0) return;  // a menu's or an accelerator's: the form has neither
+  if (TWin32ChildPeer* control = TWin32ChildPeer::Of(reinterpret_cast<HWND>(lParam))) control->Command(HIWORD(wParam));
+}
+
+HBRUSH TWin32FormPeer::ControlBackground(HDC context, HWND control) {
+  TWin32ChildPeer* peer = TWin32ChildPeer::Of(control);
+  return peer != nullptr ? peer->BackgroundBrush(context, FForm.Color()) : nullptr;
+}
+
+void TWin32FormPeer::EraseBackground(HDC context) {
+  RECT client{};
+  ::GetClientRect(FHandle, &client);
+  ::FillRect(context, &client, ::GetSysColorBrush(SystemColourIndex(FForm.Color())));
+}
+
+// What the dialog manager asks to keep the default button the focused one.
+LRESULT TWin32FormPeer::DefaultButton() const {
+  const HWND focus = ::GetFocus();
+  if (focus == nullptr || !::IsChild(FHandle, focus)) return 0;
+  if ((::SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) == 0) return 0;
+  return MAKELRESULT(::GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
+void TWin32FormPeer::Resized(WPARAM kind) {
+  if (kind == SIZE_MINIMIZED) return;
+  RECT client{};
+  ::GetClientRect(FHandle, &client);
+  FEvents.ClientResized({Win32Dpi::Unscaled(client.right, FDpi), Win32Dpi::Unscaled(client.bottom, FDpi)});
+}
+
+// Whoever asks for another width, a window manager that ignores the
+// limits included, gets one within them.
+void TWin32FormPeer::KeepWidthLimits(WINDOWPOS& place) const {
+  if ((place.flags & SWP_NOSIZE) != 0 || ::IsIconic(FHandle)) return;
+  if (FForm.MinClientWidth() > 0) place.cx = std::max(place.cx, OuterWidth(FForm.MinClientWidth()));
+  if (FForm.MaxClientWidth() > 0) place.cx = std::min(place.cx, OuterWidth(FForm.MaxClientWidth()));
+}
+
+void TWin32FormPeer::TrackWithinLimits(MINMAXINFO& limits) const {
+  if (FForm.MinClientWidth() > 0) limits.ptMinTrackSize.x = OuterWidth(FForm.MinClientWidth());
+  if (FForm.MaxClientWidth() > 0) {
+    limits.ptMaxTrackSize.x = OuterWidth(FForm.MaxClientWidth());
+    limits.ptMaxSize.x = limits.ptMaxTrackSize.x;
+  }
+}
+
+// The focus goes back to the control that had it when the window was last
+// active, or to the first in the tab order; not while the window is minimised.
+void TWin32FormPeer::Activated(WPARAM state) {
+  if (LOWORD(state) == WA_INACTIVE) {
+    const HWND focus = ::GetFocus();
+    if (focus != nullptr && ::IsChild(FHandle, focus)) FFocus = focus;
+  } else if (FFocus != nullptr && !HIWORD(state)) {
+    ::SetFocus(FFocus);
+  }
+}
+
+// The common controls repaint in the new colours only when told.
+void TWin32FormPeer::SystemColoursChanged(WPARAM wParam, LPARAM lParam) {
+  for (HWND child = ::GetWindow(FHandle, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+    ::SendMessageA(child, WM_SYSCOLORCHANGE, wParam, lParam);
+  ::InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+void TWin32FormPeer::DpiChanged(int dpi, const RECT& suggested) {
+  FDpi = dpi;
+  ::SetWindowPos(FHandle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The controls take fonts at the new DPI; the old ones go once none shows them.
+  const std::vector<std::pair<TFont, TWin32Font>> old = std::exchange(FFonts, {});
+  for (HWND child = ::GetWindow(FHandle, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (TWin32ChildPeer* control = TWin32ChildPeer::Of(child)) control->Rescale();
+  }
+  FEvents.TextSizesChanged();
+}
+
+// The form's close ends the program when it is the main one, as the close
+// box does; the window is gone, so the peer destroys none.
+void TWin32FormPeer::Destroyed() {
+  if (FDestroying) return;
+  FDestroying = true;
+  FEvents.Closed();
 }
 
 RECT TWin32FormPeer::OuterRect(TSize client, DWORD style) const {

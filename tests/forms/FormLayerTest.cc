@@ -3,7 +3,7 @@
 // reading order; the properties kept by the core and only the changing ones
 // passed on; the log's lines handed over in runs; anchors followed; every
 // native control gone with its control, and the window last; the main
-// form's close ending the application.
+// form's close ending the application; the window fitted on its screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "forms/FormBuilder.h"
 #include "forms/Label.h"
 #include "forms/Memo.h"
+#include "forms/ScreenFit.h"
 #include "forms/StatusBar.h"
 #include "forms/StoredLayout.h"
 #include "forms/headless/HeadlessRecord.h"
@@ -281,6 +282,96 @@ TEST_F(FormLayerTest, ClosingTheMainFormEndsTheApplicationAndClosingAnotherDoesN
   main.Close();
   const std::vector<std::string> expected = {"Panel: closed", "Panel: closed", "application: quit with 0"};
   EXPECT_EQ(TakeCalls(), expected);
+}
+
+TEST(ScreenFit, AWindowKeepsItsPlaceWhileItFitsAndIsOtherwiseMovedAndShrunkAsLittleAsItMust) {
+  // The main window's outer rectangle as stored, and the least size its
+  // fixed width and its controls' anchors allow.
+  const TRect stored{193, 141, 360, 360};
+  const TSize least{360, 232};
+  struct TRow {
+    const char* Name;
+    TRect Window;
+    TRect Area;
+    TRect Fitted;
+  };
+  const TRow rows[] = {
+      {"wholly in a 1024 x 768 screen: kept", stored, {0, 0, 1024, 768}, stored},
+      {"touching the area's far edges: kept", {664, 408, 360, 360}, {0, 0, 1024, 768}, {664, 408, 360, 360}},
+      {"past the far edges of 1024 x 768 at twice the scale: moved back",
+       stored,
+       {0, 0, 512, 384},
+       {152, 24, 360, 360}},
+      {"past the near edges: moved in", {-50, -10, 360, 360}, {0, 0, 1024, 768}, {0, 0, 360, 360}},
+      {"above the area a panel leaves at the top and left: moved down alone",
+       {100, 10, 360, 360},
+       {48, 32, 976, 736},
+       {100, 32, 360, 360}},
+      {"on a second screen to the left: moved into it",
+       {-900, 141, 360, 360},
+       {-1280, 0, 1280, 300},
+       {-900, 0, 360, 300}},
+      {"taller than the area: shortened to it, at its top", stored, {0, 0, 640, 300}, {193, 0, 360, 300}},
+      {"the area shorter than the anchors allow: at least that, its top on the area",
+       stored,
+       {0, 0, 640, 200},
+       {193, 0, 360, 232}},
+      {"wider than the area, of a fixed width: its left edge on the area",
+       stored,
+       {0, 0, 320, 480},
+       {0, 120, 360, 360}},
+      {"no screen known: kept", stored, {}, stored},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    EXPECT_EQ(FitInArea(row.Window, least, row.Area), row.Fitted);
+  }
+}
+
+TEST_F(FormLayerTest, TheWindowIsFittedOnItsScreenBeforeItsControlsAreMade) {
+  // The panel: 208 x 234 at 10,20 once its bar has grown; the anchors let
+  // its client area shrink to 100 x 127 (Quit whole, the log's height 0).
+  struct TRow {
+    const char* Name;
+    TRect Area;
+    std::vector<std::string> Made;  // after the window and its growth
+  };
+  const std::vector<std::string> laidOut = {
+      R"(Heading: made at 8,4 49x15 "Heading")", R"(Value: made at 8,32 7x15 "0")", R"(Go: made at 8,60 75x25 "&Go")",
+      R"(Quit: made at 100,60 75x25 "&Quit")",   R"(Log: made at 8,92 184x80 "")",  R"(Bar: made at 0,188 200x19 "")",
+  };
+  const TRow rows[] = {
+      {"fits: made where the layout puts it", {0, 0, 1024, 768}, laidOut},
+      {"past the area's left and top: moved, not resized",
+       {300, 300, 400, 400},
+       [&] {
+         std::vector<std::string> made{"Panel: place 300,300"};
+         made.insert(made.end(), laidOut.begin(), laidOut.end());
+         return made;
+       }()},
+      {"larger than the area: shrunk to it, the controls following their anchors",
+       {0, 0, 180, 200},
+       {"Panel: place 0,0", "Panel: client 172x173", R"(Heading: made at 8,4 49x15 "Heading")",
+        R"(Value: made at 8,32 7x15 "0")", R"(Go: made at 8,60 75x25 "&Go")", R"(Quit: made at 72,60 75x25 "&Quit")",
+        R"(Log: made at 8,92 156x46 "")", R"(Bar: made at 0,154 172x19 "")"}},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const TRect previous = Headless::SetWorkArea(row.Area);
+    std::unique_ptr<TPanelForm> form = BuildPanel();
+    Headless::SetWorkArea(previous);
+    std::vector<std::string> expected = {R"(Panel: made at 10,20 client 200x200 "Panel")", "Panel: client 200x207"};
+    expected.insert(expected.end(), row.Made.begin(), row.Made.end());
+    expected.push_back("Panel: tab order Log, Go, Quit");
+    EXPECT_EQ(TakeCalls(), expected);
+    const TRect& area = row.Area;
+    EXPECT_GE(form->Left(), area.Left);
+    EXPECT_GE(form->Top(), area.Top);
+    EXPECT_LE(form->Left() + form->Width(), area.Right());
+    EXPECT_LE(form->Top() + form->Height(), area.Bottom());
+    form.reset();
+    TakeCalls();  // its controls and window gone
+  }
 }
 
 }  // namespace

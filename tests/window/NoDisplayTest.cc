@@ -90,6 +90,19 @@ class TInstalledCopy {
       std::filesystem::temp_directory_path() / ("quorvane-installed-" + std::to_string(::getpid()));
 };
 
+// The program's one line for a display it could not open, with each of
+// the texts somewhere in it, and its failure status.
+void ExpectNoDisplayLine(const TOutcome& outcome, const std::vector<std::string>& said) {
+  ASSERT_TRUE(WIFEXITED(outcome.Status)) << "ended by signal " << WTERMSIG(outcome.Status);
+  EXPECT_NE(WEXITSTATUS(outcome.Status), 0);
+  EXPECT_EQ(std::count(outcome.Output.begin(), outcome.Output.end(), '\n'), 1) << outcome.Output;
+  EXPECT_EQ(outcome.Output.back(), '\n');
+  EXPECT_EQ(outcome.Output.rfind("quorvane: cannot open its window: no display could be opened; ", 0), 0u)
+      << outcome.Output;
+  for (const std::string& text : said)
+    EXPECT_NE(outcome.Output.find(text), std::string::npos) << text << "\n" << outcome.Output;
+}
+
 TEST(NoDisplay, ProgramSaysWhichDisplayItTriedAndHowToStartItInOneLineAndFails) {
   // An X display number with no server: its socket does not exist; and a
   // Wayland display no compositor listens on.
@@ -127,15 +140,37 @@ TEST(NoDisplay, ProgramSaysWhichDisplayItTriedAndHowToStartItInOneLineAndFails) 
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    const TOutcome outcome = RunProgram(row.Program, row.Variables);
-    ASSERT_TRUE(WIFEXITED(outcome.Status)) << "ended by signal " << WTERMSIG(outcome.Status);
-    EXPECT_NE(WEXITSTATUS(outcome.Status), 0);
-    EXPECT_EQ(std::count(outcome.Output.begin(), outcome.Output.end(), '\n'), 1) << outcome.Output;
-    EXPECT_EQ(outcome.Output.back(), '\n');
-    EXPECT_EQ(outcome.Output.rfind("quorvane: cannot open its window: no display could be opened; ", 0), 0u)
-        << outcome.Output;
-    for (const std::string& said : row.Said)
-      EXPECT_NE(outcome.Output.find(said), std::string::npos) << said << "\n" << outcome.Output;
+    ExpectNoDisplayLine(RunProgram(row.Program, row.Variables), row.Said);
+  }
+}
+
+// Told to use Wayland alone (QT_QPA_PLATFORM), with no compositor to use:
+// the same line, naming the Wayland display Qt tried and not the X one it
+// did not.
+TEST(NoDisplay, ProgramToldToUseWaylandAloneSaysSoInTheSameLine) {
+  const std::string deadWayland = "quorvane-no-compositor-" + std::to_string(::getpid());
+  const TInstalledCopy installed;
+  const std::string runtime = "XDG_RUNTIME_DIR=" + installed.Folder();  // no compositor's socket in it
+  struct TRow {
+    const char* Name;
+    std::vector<std::string> Variables;
+    std::vector<std::string> Said;
+  };
+  const TRow rows[] = {
+      {"WAYLAND_DISPLAY naming a display with no compositor",
+       {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + deadWayland, runtime},
+       {"tried WAYLAND_DISPLAY=\"" + deadWayland + "\", as QT_QPA_PLATFORM=\"wayland\" asks (Qt: "}},
+      {"WAYLAND_DISPLAY unset, an X display set",
+       {"QT_QPA_PLATFORM=wayland", "DISPLAY=:1019", runtime},
+       {"tried the Wayland display \"wayland-0\" (WAYLAND_DISPLAY is unset), as QT_QPA_PLATFORM=\"wayland\" asks"}},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const TOutcome outcome = RunProgram(QUORVANE_PROGRAM, row.Variables);
+    if (outcome.Output.find("Could not find the Qt platform plugin \"wayland\"") != std::string::npos)
+      GTEST_SKIP() << "Qt's Wayland platform is not installed (package qt6-wayland)";
+    ExpectNoDisplayLine(outcome, row.Said);
+    EXPECT_EQ(outcome.Output.find("DISPLAY=\":1019\""), std::string::npos) << outcome.Output;
   }
 }
 

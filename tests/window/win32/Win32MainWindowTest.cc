@@ -1,7 +1,8 @@
 // The main window on the Win32 backend, what Win32 alone has of it: the
 // frame the system draws, the window class, the keys of a dialog's buttons,
 // and the log's and the status bar's own controls, read back with the
-// system's own functions. The rest is MainWindowTest.cc's.
+// system's own functions; the window's end when it is destroyed. The rest
+// is MainWindowTest.cc's.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Application.h"
 #include "forms/win32/Win32Accessibility.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/window/TestApplication.h"
@@ -262,6 +264,26 @@ TEST_F(Win32MainWindowTest, StatusBarIsOneSimplePanelWithASizeGrip) {
   ::SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
   EXPECT_STREQ(text, "Running...");
   EXPECT_EQ(FForm->StatusBar1->SimpleText(), "Running...");
+}
+
+constexpr int UnheardStatus = 99;
+void CALLBACK EndTheLoopUnheard(HWND, UINT, UINT_PTR, DWORD) { ::PostQuitMessage(UnheardStatus); }
+
+// Destroyed by anyone but its peer (as on Windows only code of its own
+// thread can), the main form's window ends the event loop with status 0,
+// as a close does.
+TEST(Win32MainWindowDestroyedTest, TheMainWindowDestroyedFromOutsideEndsTheProgramWithStatusZero) {
+  TCounterDouble counter(1193180);
+  TApplication& application = TestApplication();
+  TFormMain* form = application.CreateForm<TFormMain>();
+  ASSERT_NE(form, nullptr);
+  const HWND window = Win32Handle(*form);
+  Later([window] { ::DestroyWindow(window); });
+  // Should the loop run on, it ends with another status 10 s later.
+  const UINT_PTR bound = ::SetTimer(nullptr, 0, 10000, &EndTheLoopUnheard);
+  EXPECT_EQ(application.Run(), 0) << UnheardStatus << ": the loop ran on for 10 s after the window was destroyed";
+  ::KillTimer(nullptr, bound);
+  EXPECT_FALSE(::IsWindow(window));
 }
 
 }  // namespace
