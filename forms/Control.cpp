@@ -122,13 +122,17 @@ void TControl::ParentResized(TSize client) {
 }
 
 TSize TControl::LeastClientSize() const {
-  if (FAlignBottom) return {0, FBounds.Height};
-  const int width = FAnchorLeft && FAnchorRight ? FBounds.Left + FRightDistance
-                    : FAnchorRight              ? FBounds.Width + FRightDistance
-                                                : FBounds.Right();
-  const int height = FAnchorTop && FAnchorBottom ? FBounds.Top + FBottomDistance
-                     : FAnchorBottom             ? FBounds.Height + FBottomDistance
-                                                 : FBounds.Bottom();
+  if (FAlign == TAlign::Bottom) return {0, FBounds.Height};
+  const bool left = FAnchors.Contains(TAnchorKind::Left);
+  const bool top = FAnchors.Contains(TAnchorKind::Top);
+  const bool right = FAnchors.Contains(TAnchorKind::Right);
+  const bool bottom = FAnchors.Contains(TAnchorKind::Bottom);
+  const int width = left && right ? FBounds.Left + FRightDistance
+                    : right       ? FBounds.Width + FRightDistance
+                                  : FBounds.Right();
+  const int height = top && bottom ? FBounds.Top + FBottomDistance
+                     : bottom      ? FBounds.Height + FBottomDistance
+                                   : FBounds.Bottom();
   return {width, height};
 }
 
