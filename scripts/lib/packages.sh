@@ -28,9 +28,10 @@ ensure_packages() {
   apt_get update -qq && apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The packages a build of the program alone needs (the run preset); the
-# icon it carries is rendered from its drawing with rsvg-convert.
-QUORVANE_PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev librsvg2-bin)
+# The packages a build of the program alone needs (the run preset): the Qt
+# backend reads X's own events (libxcb1-dev), and the icon it carries is
+# rendered from its drawing with rsvg-convert.
+QUORVANE_PROGRAM_PACKAGES=(cmake ninja-build g++ qt6-base-dev libxcb1-dev librsvg2-bin)
 # The packages every other build needs: the program, its desktop data and
 # its tests.
 QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" libgtest-dev fonts-liberation2 locales-all)
