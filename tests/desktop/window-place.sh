@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the desktop tests that look at where a program's window
-# stands, as xwininfo sees it on the X display. The test sets scratch (a
+# stands, as xwininfo sees it on the X display. The test sources
+# scripts/lib/common.sh first (the bounded waits), and sets scratch (a
 # folder of its own) and client (the program's process, its output in
 # $scratch/program.log) before it calls them.
 #
@@ -22,19 +23,16 @@ failed=0
 
 find_window() {
   window=
-  local _
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && return 0
-    if ! kill -0 "$client" 2>/dev/null; then
-      cat "$scratch/program.log" >&2
-      echo "FAIL: the program ended before it showed its window" >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
-  echo "FAIL: the program showed no window within 10 s" >&2
-  exit 1
+  wait_for 10 "the program to show its window" window_shown "$@" || { echo "FAIL: no window" >&2; exit 1; }
+}
+window_shown() {
+  if ! kill -0 "$client" 2>/dev/null; then
+    cat "$scratch/program.log" >&2
+    echo "FAIL: the program ended before it showed its window" >&2
+    exit 1
+  fi
+  window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ]
 }
 
 # A number xwininfo gave for the window.
@@ -43,23 +41,23 @@ place_field() { sed -n "s/^ *$1: *\(-\?[0-9]*\)$/\1/p" "$scratch/window"; }
 # Once a window manager has framed and placed it: two readings a tenth of
 # a second apart agree.
 read_place() {
-  local previous='' reading='' frame='' _
-  for _ in $(seq 50); do
-    xwininfo -id "$window" >"$scratch/window"
-    frame=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
-    reading="$(place_field 'Absolute upper-left X') $(place_field 'Absolute upper-left Y') $(place_field Width)"
-    reading+=" $(place_field Height) $frame"
-    [ "$reading" = "$previous" ] && break
-    previous=$reading
-    sleep 0.1
-  done
-  [ "$reading" = "$previous" ] || { echo "FAIL: the window still moved after 5 s: $reading" >&2; exit 1; }
+  reading=''
+  wait_for 5 "the window to stand still" window_still || exit 1
   read -r x y width height _ <<<"$reading"
   IFS=, read -r frame_left frame_right frame_top frame_bottom <<<"${frame:-0,0,0,0}"
   screen_width=$(xwininfo -root | sed -n 's/^ *Width: *//p')
   screen_height=$(xwininfo -root | sed -n 's/^ *Height: *//p')
   echo "the window: ${width}x${height} at $x,$y, frame $frame_left,$frame_right,$frame_top,$frame_bottom (left," \
     "right, top, bottom); the screen ${screen_width}x${screen_height}"
+}
+# Whether this reading of the window's place and frame is the last one's.
+window_still() {
+  local previous=$reading
+  xwininfo -id "$window" >"$scratch/window"
+  frame=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  reading="$(place_field 'Absolute upper-left X') $(place_field 'Absolute upper-left Y') $(place_field Width)"
+  reading+=" $(place_field Height) $frame"
+  [ "$reading" = "$previous" ]
 }
 
 check() {
