@@ -213,13 +213,18 @@ def check_commands(session):
     session.wait_for_exit()
 
 
-def check_keys(session):
+def focus_window():
+    """Gives the program's window the X input focus, which keys go to."""
     if shutil.which("xdotool") is None:
         fail("xdotool is missing (package xdotool); scripts/test installs it")
     window = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "^Quorvane$"],
                                              capture_output=True, text=True).stdout.split(),
                       "the window on the X display")[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+
+def check_keys(session):
+    focus_window()
     steps = [
         ("Return", "Return on the focused Start", lambda log: log == "Started"),
         ("KP_Enter", "Enter on the keypad", lambda log: log == "Started\nReStarted"),

@@ -19,13 +19,11 @@ Prints what it checks and exits non-zero on the first check that fails.
 """
 
 import ctypes
-import shutil
 import statistics
-import subprocess
 import sys
 import time
 
-from atspi_client import Session, check, fail, wait_for
+from atspi_client import Session, check, fail, focus_window, wait_for
 
 import pyatspi
 
@@ -188,16 +186,6 @@ def check_fast_presses(session, presser):
         # One press late by a busy moment is no press lost: the others show the way.
         check(abs(statistics.median(errors[way])) <= TOLERANCE_MS and max(map(abs, errors[way])) < 25,
               "Lap by %s read the time since the press before, within %d ms" % (way, TOLERANCE_MS))
-
-
-def focus_window():
-    """Gives the program's window the X input focus, which keys go to."""
-    if shutil.which("xdotool") is None:
-        fail("xdotool is missing (package xdotool); scripts/test installs it")
-    window = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "^Quorvane$"],
-                                             capture_output=True, text=True).stdout.split(),
-                      "the window on the X display")[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 
 
 def main():
