@@ -19,7 +19,7 @@
 #include "forms/qt/QtAnnouncer.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/support/SleepDouble.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/qt/WindowTestSupport.h"
 
 namespace Quorvane::Testing {
 namespace {
