@@ -246,19 +246,16 @@ TEST_F(CommandsTest, ClearEmptiesOnlyTheLog) {
 TEST_F(CommandsTest, AccessKeysReachTheirCommands) {
   FCounter.SetStep(1193);
   ASSERT_TRUE(ShowActive(FWindow.Form()));
+  // What each command announces begins so, and differs from the one before.
   const struct {
     char Key;
-    std::size_t Lines;
-    const char* Last;
-  } steps[] = {
-      {'s', 1, "Started"}, {'l', 2, "Lap: "}, {'p', 3, "Stopped: "}, {'t', 15, "Test End: "}, {'c', 0, nullptr}};
+    const char* Announced;
+  } steps[] = {{'s', "Started"}, {'l', "Lap: "}, {'p', "Stopped: "}, {'t', "Test End: "}, {'c', "Log cleared"}};
   for (const auto& step : steps) {
     TypeAccessKey(step.Key);
     // A shortcut clicks its button a moment later, as the mouse would.
-    EXPECT_TRUE(WaitUntil([&] { return FWindow.Log().size() == step.Lines; })) << step.Key;
-    if (step.Last != nullptr) {
-      EXPECT_EQ(FWindow.Log().back().rfind(step.Last, 0), 0u) << FWindow.Log().back();
-    }
+    EXPECT_TRUE(WaitUntil([&] { return Announcement(FWindow.Form()).rfind(step.Announced, 0) == 0; }))
+        << step.Key << ": " << Announcement(FWindow.Form());
   }
   TypeAccessKey('x');
   EXPECT_TRUE(WaitUntil([&] { return !IsShown(FWindow.Form()); }));

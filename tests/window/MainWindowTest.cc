@@ -4,6 +4,7 @@
 // through the window driver. What one backend alone has is in its folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -18,6 +19,11 @@
 
 namespace Quorvane::Testing {
 namespace {
+
+// The number of lines a memo shows.
+int LineCount(const std::string& shown) {
+  return shown.empty() ? 0 : static_cast<int>(std::count(shown.begin(), shown.end(), '\n')) + 1;
+}
 
 // The window's client area at the stored size: 360 x 360 outside, in the frame.
 constexpr int ClientWidth = 352;
@@ -246,6 +252,82 @@ TEST_F(MainWindowTest, TabAndShiftTabWalkStartToExitThenTheMemo) {
     EXPECT_TRUE(WaitUntil([&] { return FocusedControl(Form()) == previous; }))
         << previous << ", not " << FocusedControl(Form());
   }
+}
+
+TEST_F(MainWindowTest, LogKeepsTheNewestLineInView) {
+  ASSERT_TRUE(ShowActive(Form()));
+  TMemoLines& lines = FForm->Memo1->Lines();
+  EXPECT_EQ(lines.Count(), 0);
+  for (int i = 0; i < 200; ++i) lines.Add("Lap #" + std::to_string(i));
+  EXPECT_EQ(lines.Count(), 200);
+  EXPECT_EQ(LineCount(ShownText(Form(), "Memo1")), 200);
+  EXPECT_EQ(lines[0], "Lap #0");
+  EXPECT_EQ(lines[199], "Lap #199");
+  // The last line is the last one the box shows, on its bottom row.
+  const TLinesInView full = LinesInView(Form(), "Memo1");
+  EXPECT_GT(full.Rows, 4);
+  EXPECT_EQ(full.First + full.Rows, 200) << full.First << " + " << full.Rows;
+
+  // Within an update the lines arrive without showing or scrolling; its end shows the last.
+  ScrollToTop(Form(), "Memo1");
+  {
+    const TMemoLines::TUpdate outer(lines);
+    {
+      const TMemoLines::TUpdate inner(lines);
+      for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
+    }
+    EXPECT_EQ(lines.Count(), 300);
+    EXPECT_EQ(lines[199], "Lap #199");
+    EXPECT_EQ(lines[250], "Lap #250");
+    EXPECT_EQ(LineCount(ShownText(Form(), "Memo1")), 200);  // the new lines wait for the end
+    EXPECT_EQ(LinesInView(Form(), "Memo1").First, 0);
+  }
+  EXPECT_EQ(LineCount(ShownText(Form(), "Memo1")), 300);
+  const TLinesInView later = LinesInView(Form(), "Memo1");
+  EXPECT_EQ(later.Rows, full.Rows);
+  EXPECT_EQ(later.First + later.Rows, 300) << later.First << " + " << later.Rows;
+  EXPECT_EQ(lines.Count(), 300);
+  EXPECT_EQ(lines[299], "Lap #299");
+
+  lines.Clear();
+  EXPECT_EQ(lines.Count(), 0);
+  EXPECT_EQ(ShownText(Form(), "Memo1"), "");
+  lines.Add("Started");
+  EXPECT_EQ(ShownText(Form(), "Memo1"), "Started");
+}
+
+TEST_F(MainWindowTest, LogIsReadOnlyYetSelectableAndCopyable) {
+  EXPECT_EQ(MemoStyle(Form(), "Memo1"), (TMemoStyle{.ReadOnly = true, .VerticalScrollBar = true}));
+  FForm->Memo1->Lines().Add("Started");
+  FForm->Memo1->Lines().Add("Stopped: 0");
+  ASSERT_TRUE(ShowActive(Form()));
+  Focus(Form(), "Memo1");
+  ASSERT_TRUE(WaitUntil([this] { return FocusedControl(Form()) == "Memo1"; })) << FocusedControl(Form());
+  // Typing changes nothing: what Ctrl+A and Ctrl+C copy next shows it.
+  TypeChord("x");
+  TypeChord("Ctrl+A");
+  TypeChord("Ctrl+C");
+  const std::vector<std::string> all = {"Started", "Stopped: 0"};
+  EXPECT_TRUE(WaitUntil([&] { return ClipboardLines() == all; })) << testing::PrintToString(ClipboardLines());
+  EXPECT_EQ(ShownText(Form(), "Memo1"), "Started\nStopped: 0");
+  // Selecting by keys alone: the last line.
+  TypeChord("Ctrl+End");
+  TypeChord("Shift+Home");
+  TypeChord("Ctrl+C");
+  const std::vector<std::string> last = {"Stopped: 0"};
+  EXPECT_TRUE(WaitUntil([&] { return ClipboardLines() == last; })) << testing::PrintToString(ClipboardLines());
+}
+
+TEST_F(MainWindowTest, StatusBarIsOneSimplePanelWithASizeGrip) {
+  EXPECT_EQ(FForm->StatusBar1->SimpleText(), "");
+  EXPECT_EQ(ShownText(Form(), "StatusBar1"), "");
+  FForm->StatusBar1->SetSimpleText("Running...");
+  EXPECT_EQ(FForm->StatusBar1->SimpleText(), "Running...");
+  ASSERT_TRUE(ShowActive(Form()));
+  const TStatusBarShape shape = StatusBarShape(Form(), "StatusBar1");
+  EXPECT_EQ(shape.Panels, 1);
+  EXPECT_TRUE(shape.SizeGrip);
+  EXPECT_EQ(ShownText(Form(), "StatusBar1"), "Running...");
 }
 
 TEST_F(MainWindowTest, SettingsChangeNoticeReloadsTheSeparator) {

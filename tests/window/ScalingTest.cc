@@ -25,7 +25,7 @@
 #include "forms/StoredLayout.h"
 #include "forms/qt/QtAnnouncer.h"
 #include "tests/support/CounterDouble.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/qt/WindowTestSupport.h"
 
 namespace Quorvane::Testing {
 namespace {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorvane {
 class TForm;
@@ -32,6 +33,17 @@ void TypeAccessKey(char letter);
 
 // Types Tab, or Shift+Tab, to the active window.
 void TypeTab(bool backwards = false);
+
+// Types a key, alone or with one of Ctrl and Shift, to the control with the
+// focus: "x", "Ctrl+A", "Shift+Home", "Ctrl+End".
+void TypeChord(std::string_view chord);
+
+// Gives the control the keyboard focus, as a click on it would.
+void Focus(TForm& form, std::string_view control);
+
+// The clipboard's text, split into lines at the system's line end (CR LF
+// on Windows, LF elsewhere).
+std::vector<std::string> ClipboardLines();
 
 // Runs the event loop until the condition holds, for 10 seconds at most
 // (input reaches a window a moment after it is sent, later on a busy
@@ -86,8 +98,42 @@ struct TTextSize {
 TTextSize TextSize(TForm& form, std::string_view control);
 
 // The text the native control shows: a memo's lines joined by "\n", a
-// button's caption with "&" before its access key as the toolkit takes it.
+// button's caption with "&" before its access key as the toolkit takes it,
+// a status bar's simple panel's text.
 std::string ShownText(TForm& form, std::string_view control);
+
+// How a memo takes its text: whether typing changes it, whether its lines
+// wrap, and which scroll bars it has.
+struct TMemoStyle {
+  bool ReadOnly = false, WordWrap = false, VerticalScrollBar = false, HorizontalScrollBar = false;
+  friend bool operator==(const TMemoStyle&, const TMemoStyle&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TMemoStyle& style) {
+  return out << (style.ReadOnly ? "read-only" : "editable") << (style.WordWrap ? ", wrapping" : "")
+             << (style.VerticalScrollBar ? ", vertical bar" : "")
+             << (style.HorizontalScrollBar ? ", horizontal bar" : "");
+}
+
+TMemoStyle MemoStyle(TForm& form, std::string_view memo);
+
+// Which of a memo's lines the box shows: the first in view (from 0), and
+// how many from there it shows whole.
+struct TLinesInView {
+  int First = 0, Rows = 0;
+};
+TLinesInView LinesInView(TForm& form, std::string_view memo);
+
+// Scrolls the memo to its first line, as a drag of its scroll bar to the top does.
+void ScrollToTop(TForm& form, std::string_view memo);
+
+// A status bar's panels that show, and whether its bottom right corner is a
+// grip that sizes the window.
+struct TStatusBarShape {
+  int Panels = 0;
+  bool SizeGrip = false;
+};
+TStatusBarShape StatusBarShape(TForm& form, std::string_view bar);
 
 // The letter that, with Alt, presses the control, lower case; '\0' for none.
 char AccessKey(TForm& form, std::string_view control);

@@ -1,27 +1,23 @@
 // The main window on the Qt backend, what Qt alone has of it: the window's
-// frame hints and palette, the application's identity and icon, the log's
-// and the status bar's widgets, and the bar's height in the desktop's font.
+// frame hints and palette, the application's identity and icon, and the
+// status bar's font, the desktop's, and its height in that font.
 // The rest is MainWindowTest.cc's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTest>
-#include <QTextCursor>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/CounterDouble.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/qt/WindowTestSupport.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -63,87 +59,9 @@ TEST_F(QtMainWindowTest, ApplicationHasItsTitleIdAndIcon) {
   EXPECT_NE(small.pixel(8, 8), small.pixel(0, 0));
 }
 
-TEST_F(QtMainWindowTest, MemoKeepsTheNewestLineInView) {
-  Window().show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-  TMemoLines& lines = FForm->Memo1->Lines();
-  auto& edit = FindWidget<QPlainTextEdit>(Window(), "Memo1");
-  EXPECT_EQ(lines.Count(), 0);
-  for (int i = 0; i < 200; ++i) lines.Add("Lap #" + std::to_string(i));
-  EXPECT_EQ(lines.Count(), 200);
-  EXPECT_EQ(edit.document()->blockCount(), 200);
-  EXPECT_EQ(lines[0], "Lap #0");
-  EXPECT_EQ(lines[199], "Lap #199");
-  QScrollBar& bar = *edit.verticalScrollBar();
-  EXPECT_GT(bar.maximum(), 0);
-  EXPECT_EQ(bar.value(), bar.maximum());
-  QTextCursor end(edit.document());
-  end.movePosition(QTextCursor::End);
-  EXPECT_TRUE(edit.viewport()->rect().contains(edit.cursorRect(end)));
-
-  // Within an update the lines arrive without scrolling; its end shows the last.
-  bar.setValue(0);
-  {
-    const TMemoLines::TUpdate outer(lines);
-    {
-      const TMemoLines::TUpdate inner(lines);
-      for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
-    }
-    EXPECT_EQ(lines.Count(), 300);
-    EXPECT_EQ(lines[199], "Lap #199");
-    EXPECT_EQ(lines[250], "Lap #250");
-    EXPECT_EQ(edit.document()->blockCount(), 200);  // the new lines wait for the end
-    EXPECT_EQ(bar.value(), 0);
-  }
-  EXPECT_EQ(bar.value(), bar.maximum());
-  EXPECT_EQ(edit.document()->blockCount(), 300);
-  EXPECT_EQ(lines.Count(), 300);
-  EXPECT_EQ(lines[299], "Lap #299");
-
-  lines.Clear();
-  EXPECT_EQ(lines.Count(), 0);
-  EXPECT_TRUE(edit.toPlainText().isEmpty());
-  lines.Add("Started");
-  EXPECT_EQ(Text(edit.toPlainText()), "Started");
-}
-
-TEST_F(QtMainWindowTest, MemoIsReadOnlyYetSelectableAndCopyable) {
-  auto& edit = FindWidget<QPlainTextEdit>(Window(), "Memo1");
-  EXPECT_TRUE(edit.isReadOnly());
-  EXPECT_EQ(edit.lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_EQ(edit.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(edit.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  FForm->Memo1->Lines().Add("Started");
-  FForm->Memo1->Lines().Add("Stopped: 0");
-  ASSERT_TRUE(ShowActive(Window()));
-  edit.setFocus();
-  QTest::keyClicks(&edit, "typed");
-  EXPECT_EQ(Text(edit.toPlainText()), "Started\nStopped: 0");
-
-  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(Text(QApplication::clipboard()->text()), "Started\nStopped: 0");
-  // Selecting by keys alone: the last line.
-  QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClick(&edit, Qt::Key_Home, Qt::ShiftModifier);
-  QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(Text(QApplication::clipboard()->text()), "Stopped: 0");
-}
-
-TEST_F(QtMainWindowTest, StatusBarIsOneEmptyPanelWithASizeGrip) {
-  auto& bar = FindWidget<QStatusBar>(Window(), "StatusBar1");
-  EXPECT_TRUE(bar.isSizeGripEnabled());
-  EXPECT_NE(bar.findChild<QSizeGrip*>(), nullptr);
-  EXPECT_EQ(bar.font(), QApplication::font("QStatusBar"));  // the system's, for status bars
-  EXPECT_EQ(FForm->StatusBar1->SimpleText(), "");
-  FForm->StatusBar1->SetSimpleText("Running...");
-  EXPECT_EQ(FForm->StatusBar1->SimpleText(), "Running...");
-  Window().show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-  const auto panels = bar.findChildren<QLabel*>();
-  ASSERT_EQ(panels.size(), 1);
-  EXPECT_TRUE(panels.front()->isVisible());
-  EXPECT_EQ(Text(panels.front()->text()), "Running...");
+// Its font is the desktop's for status bars, not the window's.
+TEST_F(QtMainWindowTest, StatusBarTakesTheDesktopsStatusBarFont) {
+  EXPECT_EQ(FindWidget<QStatusBar>(Window(), "StatusBar1").font(), QApplication::font("QStatusBar"));
 }
 
 // With the desktop's status-bar font at each common size, the bar shows its

@@ -3,23 +3,31 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "forms/Form.h"
 #include "forms/qt/QtAnnouncer.h"
 #include "tests/window/WindowDriver.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/qt/WindowTestSupport.h"
 
 namespace Quorvane::Testing {
 
@@ -43,6 +51,9 @@ QKeySequence ShortcutOf(QWidget& widget) {
     return QKeySequence::mnemonic(label->text());
   return {};
 }
+
+// The status bar's panels: the labels it holds.
+QList<QLabel*> PanelsOf(const QStatusBar& bar) { return bar.findChildren<QLabel*>(); }
 
 }  // namespace
 
@@ -74,6 +85,32 @@ void TypeAccessKey(char letter) {
 void TypeTab(bool backwards) {
   QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                   backwards ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+// "Ctrl+A", "Shift+Home", "x": one modifier at most, then a letter, Home or End.
+void TypeChord(std::string_view chord) {
+  Qt::KeyboardModifiers modifiers;
+  for (const auto& [name, modifier] : {std::pair{std::string_view("Ctrl+"), Qt::ControlModifier},
+                                       std::pair{std::string_view("Shift+"), Qt::ShiftModifier}}) {
+    if (chord.substr(0, name.size()) == name) {
+      modifiers = modifier;
+      chord.remove_prefix(name.size());
+    }
+  }
+  Qt::Key key = Qt::Key_unknown;
+  if (chord == "Home") key = Qt::Key_Home;
+  if (chord == "End") key = Qt::Key_End;
+  if (chord.size() == 1) key = static_cast<Qt::Key>(Qt::Key_A + (std::tolower(chord[0]) - 'a'));
+  if (key == Qt::Key_unknown) throw std::invalid_argument("no such key: " + std::string(chord));
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void Focus(TForm& form, std::string_view control) { Widget(form, control).setFocus(); }
+
+std::vector<std::string> ClipboardLines() {
+  std::vector<std::string> lines;
+  for (const QString& line : QApplication::clipboard()->text().split('\n')) lines.push_back(line.toStdString());
+  return lines;
 }
 
 bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
@@ -122,7 +159,40 @@ std::string ShownText(TForm& form, std::string_view control) {
   if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text().toStdString();
   if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text().toStdString();
   if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) return edit->toPlainText().toStdString();
+  if (auto* bar = qobject_cast<QStatusBar*>(&widget); bar != nullptr && PanelsOf(*bar).size() == 1)
+    return PanelsOf(*bar).front()->text().toStdString();
   throw std::runtime_error(std::string(control) + " shows no text of its own");
+}
+
+TMemoStyle MemoStyle(TForm& form, std::string_view memo) {
+  const auto& box = FindWidget<QPlainTextEdit>(QtWidget(form), std::string(memo));
+  return {box.isReadOnly(), box.lineWrapMode() != QPlainTextEdit::NoWrap,
+          box.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn,
+          box.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff};
+}
+
+// The box scrolls by lines: its scroll bar's value is the first in view.
+// The rest count while the cursor's place at their start lies in the view.
+TLinesInView LinesInView(TForm& form, std::string_view memo) {
+  const auto& box = FindWidget<QPlainTextEdit>(QtWidget(form), std::string(memo));
+  TLinesInView view{box.verticalScrollBar()->value(), 0};
+  for (QTextBlock line = box.document()->findBlockByNumber(view.First); line.isValid(); line = line.next()) {
+    if (!box.viewport()->rect().contains(box.cursorRect(QTextCursor(line)))) break;
+    ++view.Rows;
+  }
+  return view;
+}
+
+void ScrollToTop(TForm& form, std::string_view memo) {
+  QScrollBar& bar = *FindWidget<QPlainTextEdit>(QtWidget(form), std::string(memo)).verticalScrollBar();
+  bar.setValue(bar.minimum());
+}
+
+TStatusBarShape StatusBarShape(TForm& form, std::string_view bar) {
+  const auto& widget = FindWidget<QStatusBar>(QtWidget(form), std::string(bar));
+  int shown = 0;
+  for (const QLabel* panel : PanelsOf(widget)) shown += panel->isVisible() ? 1 : 0;
+  return {shown, widget.isSizeGripEnabled() && widget.findChild<QSizeGrip*>() != nullptr};
 }
 
 char AccessKey(TForm& form, std::string_view control) {

@@ -1,11 +1,10 @@
 // The main window on the Win32 backend, what Win32 alone has of it: the
 // frame the system draws, the window class, the keys of a dialog's buttons,
-// and the log's and the status bar's own controls, read back with the
-// system's own functions; the window's end when it is destroyed. The rest
-// is MainWindowTest.cc's.
+// and the edit control's limit of text, read back with the system's own
+// functions; the window's end when it is destroyed. The rest is
+// MainWindowTest.cc's.
 #include <windows.h>
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,17 +20,6 @@
 
 namespace Quorvane::Testing {
 namespace {
-
-std::string ClipboardText() {
-  std::string text;
-  if (!::OpenClipboard(nullptr)) return "(clipboard busy)";
-  if (const HANDLE data = ::GetClipboardData(CF_TEXT)) {
-    text = static_cast<const char*>(::GlobalLock(data));
-    ::GlobalUnlock(data);
-  }
-  ::CloseClipboard();
-  return text;
-}
 
 class Win32MainWindowTest : public testing::Test {
  protected:
@@ -187,83 +175,9 @@ TEST_F(Win32MainWindowTest, EachPressRunsAtItsMomentAndAHeldKeyPressesOnce) {
   }
 }
 
-TEST_F(Win32MainWindowTest, LogIsReadOnlyYetSelectableAndCopyable) {
-  const HWND memo = Control("Memo1");
-  const LONG style = ::GetWindowLongA(memo, GWL_STYLE);
-  EXPECT_NE(style & ES_READONLY, 0);
-  EXPECT_NE(style & ES_MULTILINE, 0);
-  EXPECT_NE(style & ES_AUTOHSCROLL, 0);  // no word wrap
-  EXPECT_NE(style & WS_VSCROLL, 0);
-  EXPECT_EQ(style & WS_HSCROLL, 0);
-  EXPECT_GT(static_cast<DWORD>(::SendMessageA(memo, EM_GETLIMITTEXT, 0, 0)), 100'000'000u);
-  FForm->Memo1->Lines().Add("Started");
-  FForm->Memo1->Lines().Add("Stopped: 0");
-  ASSERT_TRUE(ShowActive(*FForm));
-  ::SetFocus(memo);
-  // Typing changes nothing: what Ctrl+A and Ctrl+C copy next shows it.
-  TypeKeys({'X'});
-  TypeKeys({VK_CONTROL, 'A'});
-  TypeKeys({VK_CONTROL, 'C'});
-  EXPECT_TRUE(WaitUntil([] { return ClipboardText() == "Started\r\nStopped: 0"; })) << ClipboardText();
-  EXPECT_EQ(TextOf(memo), "Started\r\nStopped: 0");
-  // Selecting by keys alone: the last line.
-  TypeKeys({VK_CONTROL, VK_END});
-  TypeKeys({VK_SHIFT, VK_HOME});
-  TypeKeys({VK_CONTROL, 'C'});
-  EXPECT_TRUE(WaitUntil([] { return ClipboardText() == "Stopped: 0"; })) << ClipboardText();
-}
-
-TEST_F(Win32MainWindowTest, LogKeepsTheNewestLineInView) {
-  ASSERT_TRUE(ShowActive(*FForm));
-  const HWND memo = Control("Memo1");
-  TMemoLines& lines = FForm->Memo1->Lines();
-  for (int i = 0; i < 200; ++i) lines.Add("Lap #" + std::to_string(i));
-  EXPECT_EQ(lines.Count(), 200);
-  EXPECT_EQ(::SendMessageA(memo, EM_GETLINECOUNT, 0, 0), 200);
-  EXPECT_EQ(lines[0], "Lap #0");
-  EXPECT_EQ(lines[199], "Lap #199");
-  // The last line is the last one the box shows.
-  RECT box{};
-  ::SendMessageA(memo, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&box));
-  const int lineHeight = TextExtent(memo, "Lap").cy;
-  const LRESULT visible = (box.bottom - box.top) / lineHeight;
-  EXPECT_EQ(::SendMessageA(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 200 - visible);
-
-  // Within an update the lines arrive without scrolling or painting; its end shows the last.
-  ::SendMessageA(memo, WM_VSCROLL, SB_TOP, 0);
-  {
-    const TMemoLines::TUpdate outer(lines);
-    {
-      const TMemoLines::TUpdate inner(lines);
-      for (int i = 200; i < 300; ++i) lines.Add("Lap #" + std::to_string(i));
-    }
-    EXPECT_EQ(::SendMessageA(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
-  }
-  EXPECT_EQ(::SendMessageA(memo, EM_GETFIRSTVISIBLELINE, 0, 0), 300 - visible);
-  EXPECT_EQ(lines.Count(), 300);
-  EXPECT_EQ(lines[299], "Lap #299");
-
-  lines.Clear();
-  EXPECT_EQ(lines.Count(), 0);
-  EXPECT_EQ(TextOf(memo), "");
-  lines.Add("Started");
-  EXPECT_EQ(TextOf(memo), "Started");
-}
-
-TEST_F(Win32MainWindowTest, StatusBarIsOneSimplePanelWithASizeGrip) {
-  const HWND bar = Control("StatusBar1");
-  EXPECT_NE(::GetWindowLongA(bar, GWL_STYLE) & SBARS_SIZEGRIP, 0);
-  EXPECT_TRUE(::SendMessageA(bar, SB_ISSIMPLE, 0, 0));
-  // The grip in the bottom right corner sizes the window.
-  RECT place{};
-  ::GetWindowRect(bar, &place);
-  EXPECT_EQ(::SendMessageA(bar, WM_NCHITTEST, 0, MAKELPARAM(place.right - 2, place.bottom - 2)), HTBOTTOMRIGHT);
-  EXPECT_EQ(FForm->StatusBar1->SimpleText(), "");
-  FForm->StatusBar1->SetSimpleText("Running...");
-  char text[64] = {};
-  ::SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
-  EXPECT_STREQ(text, "Running...");
-  EXPECT_EQ(FForm->StatusBar1->SimpleText(), "Running...");
+// The edit control's own limit of text would stop a long session's log.
+TEST_F(Win32MainWindowTest, LogHoldsMoreThanTheEditControlsDefault) {
+  EXPECT_GT(static_cast<DWORD>(::SendMessageA(Control("Memo1"), EM_GETLIMITTEXT, 0, 0)), 100'000'000u);
 }
 
 constexpr int UnheardStatus = 99;

@@ -6,10 +6,13 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "forms/win32/Win32Announcer.h"
 #include "tests/window/WindowDriver.h"
@@ -117,6 +120,47 @@ bool ShowActive(TForm& form) {
   TypedTo = Win32Handle(form);
   form.Show();
   return Activate(TypedTo);
+}
+
+// "Ctrl+A", "Shift+Home", "x": one modifier at most, then a letter, Home or End.
+void TypeChord(std::string_view chord) {
+  WORD modifier = 0;
+  for (const auto& [name, key] : {std::pair{std::string_view("Ctrl+"), WORD{VK_CONTROL}},
+                                  std::pair{std::string_view("Shift+"), WORD{VK_SHIFT}}}) {
+    if (chord.substr(0, name.size()) == name) {
+      modifier = key;
+      chord.remove_prefix(name.size());
+    }
+  }
+  WORD key = 0;
+  if (chord == "Home") key = VK_HOME;
+  if (chord == "End") key = VK_END;
+  if (chord.size() == 1) key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(chord[0])));
+  if (key == 0) throw std::invalid_argument("no such key: " + std::string(chord));
+  if (modifier != 0) {
+    TypeKeys({modifier, key});
+  } else {
+    TypeKeys({key});
+  }
+}
+
+void Focus(TForm& form, std::string_view control) { ::SetFocus(FindControl(form, std::string(control))); }
+
+std::vector<std::string> ClipboardLines() {
+  std::string text;
+  if (!::OpenClipboard(nullptr)) return {"(clipboard busy)"};
+  if (const HANDLE data = ::GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char*>(::GlobalLock(data));
+    ::GlobalUnlock(data);
+  }
+  ::CloseClipboard();
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 2;
+  }
 }
 
 void TypeAccessKey(char letter) { TypeKeys({VK_MENU, static_cast<WORD>(letter - 'a' + 'A')}); }
@@ -233,12 +277,55 @@ TTextSize TextSize(TForm& form, std::string_view control) {
 }
 
 std::string ShownText(TForm& form, std::string_view control) {
+  const HWND window = FindControl(form, std::string(control));
+  if (IsOfClass(window, STATUSCLASSNAMEA)) {
+    std::string text(LOWORD(::SendMessageA(window, SB_GETTEXTLENGTHA, 0, 0)) + 1, '\0');
+    text.resize(LOWORD(::SendMessageA(window, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+  }
   // The edit control ends its lines with CR LF.
   std::string lines;
-  for (const char character : TextOf(FindControl(form, std::string(control)))) {
+  for (const char character : TextOf(window)) {
     if (character != '\r') lines += character;
   }
   return lines;
+}
+
+TMemoStyle MemoStyle(TForm& form, std::string_view memo) {
+  const LONG style = ::GetWindowLongA(FindControl(form, std::string(memo)), GWL_STYLE);
+  // A multi-line edit control wraps its lines unless it scrolls sideways.
+  if ((style & ES_MULTILINE) == 0) throw std::runtime_error(std::string(memo) + " is no multi-line edit control");
+  return {(style & ES_READONLY) != 0, (style & ES_AUTOHSCROLL) == 0, (style & WS_VSCROLL) != 0,
+          (style & WS_HSCROLL) != 0};
+}
+
+// The rows of the box's text rectangle, in lines of its font, from the first
+// line in view to the text's end.
+TLinesInView LinesInView(TForm& form, std::string_view memo) {
+  const HWND box = FindControl(form, std::string(memo));
+  const auto first = static_cast<int>(::SendMessageA(box, EM_GETFIRSTVISIBLELINE, 0, 0));
+  RECT text{};
+  ::SendMessageA(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  const int rows = (text.bottom - text.top) / TextExtent(box, "Lap").cy;
+  const auto lines = static_cast<int>(::SendMessageA(box, EM_GETLINECOUNT, 0, 0));
+  return {first, std::min(rows, lines - first)};
+}
+
+void ScrollToTop(TForm& form, std::string_view memo) {
+  ::SendMessageA(FindControl(form, std::string(memo)), WM_VSCROLL, SB_TOP, 0);
+}
+
+// The grip is where the bar's hit test says the window's corner is.
+TStatusBarShape StatusBarShape(TForm& form, std::string_view bar) {
+  const HWND window = FindControl(form, std::string(bar));
+  RECT place{};
+  ::GetWindowRect(window, &place);
+  const bool grip =
+      (::GetWindowLongA(window, GWL_STYLE) & SBARS_SIZEGRIP) != 0 &&
+      ::SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(place.right - 2, place.bottom - 2)) == HTBOTTOMRIGHT;
+  const int panels =
+      ::SendMessageA(window, SB_ISSIMPLE, 0, 0) ? 1 : static_cast<int>(::SendMessageA(window, SB_GETPARTS, 0, 0));
+  return {panels, grip};
 }
 
 // As the dialog manager reads it: the letter after the first single "&" of

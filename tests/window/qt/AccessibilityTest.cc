@@ -19,7 +19,8 @@
 #include "forms/qt/QtAnnouncer.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/support/SleepDouble.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/window/WindowDriver.h"
+#include "tests/window/qt/WindowTestSupport.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -129,18 +130,18 @@ TEST_F(AccessibilityTest, LogIsAReadOnlyMultiLineTextWithItsWholeContent) {
 }
 
 // Pressed through their Press action, as a screen reader presses them, the
-// buttons run their commands; each names Alt and its access key.
+// buttons run their commands, as each announces; each names Alt and its
+// access key.
 TEST_F(AccessibilityTest, ButtonsPressThroughTheirActionAndNameTheirAccessKeys) {
   FCounter.SetStep(1193);
   struct TRow {
     const char* Control;
     const char* KeyBinding;
-    std::size_t Lines;  // in the log afterwards
-    const char* Last;   // how its last line begins
+    const char* Announced;  // begins so, unlike the one before; nullptr: the window closes
   };
-  const TRow rows[] = {{"btnStart", "Alt+S", 1, "Started"},  {"btnLap", "Alt+L", 2, "Lap: "},
-                       {"btnStop", "Alt+P", 3, "Stopped: "}, {"btnTest", "Alt+T", 15, "Test End: "},
-                       {"btnClear", "Alt+C", 0, ""},         {"btnExit", "Alt+X", 0, ""}};
+  const TRow rows[] = {{"btnStart", "Alt+S", "Started"},     {"btnLap", "Alt+L", "Lap: "},
+                       {"btnStop", "Alt+P", "Stopped: "},    {"btnTest", "Alt+T", "Test End: "},
+                       {"btnClear", "Alt+C", "Log cleared"}, {"btnExit", "Alt+X", nullptr}};
   Window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
   for (const TRow& row : rows) {
@@ -150,9 +151,9 @@ TEST_F(AccessibilityTest, ButtonsPressThroughTheirActionAndNameTheirAccessKeys) 
     EXPECT_EQ(actions.keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{row.KeyBinding});
     actions.doAction(QAccessibleActionInterface::pressAction());
     // The press clicks a moment later, as a shortcut does.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Memo1->Lines().Count() == static_cast<int>(row.Lines); }));
-    if (row.Lines > 0) {
-      EXPECT_EQ(FForm->Memo1->Lines()[FForm->Memo1->Lines().Count() - 1].rfind(row.Last, 0), 0u);
+    if (row.Announced != nullptr) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Announcement(*FForm).rfind(row.Announced, 0) == 0; }))
+          << Announcement(*FForm);
     }
   }
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Window().isVisible(); }));
