@@ -93,7 +93,7 @@ class Presser:
     def __init__(self, session, xtest):
         self.xtest = xtest
         self.places = {}
-        for name in ("Start", "Stop", "Lap"):
+        for name in ("Start", "Stop", "Lap", "Exit"):
             extents = session.child("push button", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             self.places[name] = (extents.x + extents.width // 2, extents.y + extents.height // 2)
 
@@ -199,10 +199,14 @@ def main():
         presser = Presser(session, xtest)
         check_intervals(session, presser, xtest)
         check_fast_presses(session, presser)
-        xtest.key("Alt_L", True)
-        xtest.key("x", True)
-        xtest.key("x", False)
-        xtest.key("Alt_L", False)
+        # Ended by the mouse, once the keys have settled: Qt's screen-reader
+        # bridge keeps a copy of each key until the registry answers, and
+        # the copies of a key that ends the program are never freed, which
+        # the sanitize build reports as the program's leak.
+        time.sleep(0.5)
+        xtest.move(*presser.places["Exit"])
+        xtest.button(True)
+        xtest.button(False)
         session.wait_for_exit()
     finally:
         session.stop()
