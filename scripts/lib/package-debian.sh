@@ -41,7 +41,7 @@ debian_source_package() {
 # for none); the environment is shell assignments, such as
 # DEB_BUILD_OPTIONS=nocheck. Shows the end of the log when it fails.
 debian_chroot_build() {
-  local log=$1 out=$2 dsc=$3 spec name folder nmu environment file
+  local log=$1 out=$2 dsc=$3 build name folder nmu environment file
   shift 3
   ensure_packages mmdebstrap
   local sources=("$dsc")
@@ -67,8 +67,8 @@ debian_chroot_build() {
   local hooks=(--customize-hook='mkdir "$1/build"'
     --customize-hook="copy-in ${sources[*]} /build"
     --customize-hook='chroot "$1" apt-get build-dep -y -q /build/'"$(basename "$dsc")")
-  for spec in "$@"; do
-    read -r name folder nmu environment <<<"$spec"
+  for build in "$@"; do
+    read -r name folder nmu environment <<<"$build"
     hooks+=(--customize-hook='chroot "$1" env '"$environment"' sh -c '"'$unpack_and_build'"' build '"$folder $name $nmu")
   done
   hooks+=(--customize-hook="sync-out /build/out $out")
