@@ -1,4 +1,4 @@
-# Run by the build (quorvane_check_includes, QuorvaneTargets.cmake): fails
+# Run by the build (quorvane_check_targets, QuorvaneTargets.cmake): fails
 # when one of FILES includes a project header of a folder outside ALLOWED,
 # so that dependencies run one way by the build's word; WHAT names the files
 # in the message. A project header is one named in quotes, or in angle

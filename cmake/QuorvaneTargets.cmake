@@ -2,15 +2,15 @@
 
 option(QUORVANE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 
+# The project's warnings, on C++ alone (a resource script takes none).
 function(quorvane_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${QUORVANE_WARNINGS_AS_ERRORS}>:/WX>)
+    set(warnings /W4 $<$<BOOL:${QUORVANE_WARNINGS_AS_ERRORS}>:/WX>)
   else()
-    target_compile_options(${target} PRIVATE
-      -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-qual -Wformat=2
-      -Wimplicit-fallthrough -Wmissing-declarations
-      $<$<BOOL:${QUORVANE_WARNINGS_AS_ERRORS}>:-Werror>)
+    set(warnings -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-qual -Wformat=2
+      -Wimplicit-fallthrough -Wmissing-declarations $<$<BOOL:${QUORVANE_WARNINGS_AS_ERRORS}>:-Werror>)
   endif()
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${warnings}>")
 endfunction()
 
 # quorvane_layer(<target> <folder> [<folder it may use>...])
@@ -25,16 +25,16 @@ function(quorvane_layer target folder)
   set_target_properties(${target} PROPERTIES QUORVANE_FOLDER ${folder} QUORVANE_USES "${ARGN}")
 endfunction()
 
-# quorvane_check_includes()
+# quorvane_check_targets()
 # Called once at the end of the top level, when every target is known: the
-# check of quorvane_layer for the folders' libraries, and for every other
-# target of the project (the program, tests, benchmarks, fuzz targets and
-# tools) that its sources, and the headers of its own folders they include,
+# project's warnings on every target of its own; the check of quorvane_layer
+# for the folders' libraries, and for every other target of the project
+# (the program, tests, benchmarks, fuzz targets and tools) that its sources, and the headers of its own folders they include,
 # include only the headers of those folders and of the libraries it links,
 # with what they link publicly. Each target is built after its check, which
 # runs again when a file it reads, or one of its folders' headers, changes.
 set(QUORVANE_LAYERING_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckLayering.cmake)
-function(quorvane_check_includes)
+function(quorvane_check_targets)
   quorvane_targets_under(targets ${PROJECT_SOURCE_DIR})
   # Make, unlike Ninja, makes no folder for an output.
   file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/layering)
@@ -45,6 +45,7 @@ function(quorvane_check_includes)
     if(NOT in_project EQUAL 0 OR NOT type MATCHES "EXECUTABLE|LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY")
       continue()
     endif()
+    quorvane_warnings(${target})
     quorvane_own_sources(files own ${target})
     get_target_property(folder ${target} QUORVANE_FOLDER)
     set(headers)
@@ -172,7 +173,6 @@ endfunction()
 function(quorvane_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "OWN_MAIN;NO_DISCOVERY" "RESOURCE_LOCK" "SOURCES;LIBRARIES;ENVIRONMENT")
   add_executable(${name} ${ARG_SOURCES})
-  quorvane_warnings(${name})
   if(ARG_OWN_MAIN)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest)
   else()
