@@ -157,18 +157,39 @@ void CALLBACK HearLiveRegion(HWINEVENTHOOK, DWORD, HWND window, LONG object, LON
   accessible->Release();
 }
 
+// The hook on this process's live-region events, from its making to Stop(),
+// which HeardNames holds from empty.
+class TLiveRegionHook {
+ public:
+  TLiveRegionHook() {
+    HeardNames.clear();
+    FHook = ::SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, &HearLiveRegion,
+                              ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  }
+  TLiveRegionHook(const TLiveRegionHook&) = delete;
+  TLiveRegionHook& operator=(const TLiveRegionHook&) = delete;
+  ~TLiveRegionHook() { Stop(); }
+
+  bool Listening() const { return FHook != nullptr; }
+  void Stop() {
+    if (FHook != nullptr) ::UnhookWinEvent(FHook);
+    FHook = nullptr;
+  }
+
+ private:
+  HWINEVENTHOOK FHook = nullptr;
+};
+
 TEST_F(Win32AnnouncerTest, AWinEventHookHearsTheRegionNamedByTheResult) {
-  HeardNames.clear();
-  const HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                                               &HearLiveRegion, ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-  ASSERT_NE(hook, nullptr);
+  TLiveRegionHook hook;
+  ASSERT_TRUE(hook.Listening());
   // The hook hears each event a moment later, from the event loop, and
   // reads the name as it is then.
   Click(*FForm, "btnStart");
   EXPECT_TRUE(WaitUntil([] { return HeardNames.size() == 1; }));
   Click(*FForm, "btnStop");
   EXPECT_TRUE(WaitUntil([] { return HeardNames.size() == 2; }));
-  ::UnhookWinEvent(hook);
+  hook.Stop();
   EXPECT_EQ(HeardNames, (std::vector<std::string>{"Started", Announcement(*FForm)}));
 }
 
@@ -176,16 +197,14 @@ TEST_F(Win32AnnouncerTest, AWinEventHookHearsTheRegionNamedByTheResult) {
 // ends): the hook hears both events after both results were announced, and
 // reads each region's name as it is then, which is each event's own result.
 TEST_F(Win32AnnouncerTest, AWinEventHookHearsResultsThatComeTogetherEachByItsOwnName) {
-  HeardNames.clear();
-  const HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                                               &HearLiveRegion, ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-  ASSERT_NE(hook, nullptr);
+  TLiveRegionHook hook;
+  ASSERT_TRUE(hook.Listening());
   Click(*FForm, "btnStart");
   Click(*FForm, "btnLap");
   Click(*FForm, "btnStop");
   const std::string stopped = Announcement(*FForm);
   EXPECT_TRUE(WaitUntil([] { return HeardNames.size() == 3; }));
-  ::UnhookWinEvent(hook);
+  hook.Stop();
   ASSERT_EQ(HeardNames.size(), 3u);
   EXPECT_EQ(HeardNames[0], "Started");
   EXPECT_EQ(HeardNames[1].rfind("Lap: ", 0), 0u) << HeardNames[1];
