@@ -273,4 +273,24 @@ TComponent* CreateComponent(TComponent* owner) {
   return new T(owner);
 }
 
+// A class's published fields, each named once in its list FIELDS(FIELD) of FIELD(Class, Name), so that a member and its
+// name cannot differ: QUORVANE_PUBLISHED_FIELDS declares them in the class, QUORVANE_CLASS_INFO defines its ClassInfo.
+#define QUORVANE_FIELD_MEMBER(Class, Name) Class* Name = nullptr;
+#define QUORVANE_FIELD_INFO(Class, Name) ::Quorvane::PublishedField<&TOwner::Name>(#Name),
+// The fields, ClassType and the declaration of ClassInfo.
+#define QUORVANE_PUBLISHED_FIELDS(FIELDS)                                        \
+  FIELDS(QUORVANE_FIELD_MEMBER)                                                  \
+  const ::Quorvane::TClassInfo& ClassType() const override { return ClassInfo; } \
+  static const ::Quorvane::TClassInfo ClassInfo
+// ClassInfo, with the class's own properties and methods designated: (TFormMain, TForm, FIELDS, .Methods = Methods).
+#define QUORVANE_CLASS_INFO(Self, Base, FIELDS, ...)                                         \
+  constexpr auto Self##Fields = [] {                                                         \
+    using TOwner = Self;                                                                     \
+    return std::array{FIELDS(QUORVANE_FIELD_INFO)};                                          \
+  }();                                                                                       \
+  const ::Quorvane::TClassInfo Self::ClassInfo {                                             \
+    .Name = #Self, .Parent = &Base::ClassInfo, .Create = &::Quorvane::CreateComponent<Self>, \
+    __VA_OPT__(__VA_ARGS__, ).Fields = Self##Fields                                          \
+  }
+
 }  // namespace Quorvane

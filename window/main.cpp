@@ -23,22 +23,6 @@ constexpr const char* Cleared = "Log cleared";
 constexpr int32_t TestLaps = 10;
 constexpr uint32_t TestLapMilliseconds = 100;
 
-constexpr TFieldInfo Fields[] = {
-    PublishedField<&TFormMain::QuorvaneTimer>("QuorvaneTimer"),
-    PublishedField<&TFormMain::Label1>("Label1"),
-    PublishedField<&TFormMain::Label2>("Label2"),
-    PublishedField<&TFormMain::Label3>("Label3"),
-    PublishedField<&TFormMain::Label4>("Label4"),
-    PublishedField<&TFormMain::btnStart>("btnStart"),
-    PublishedField<&TFormMain::btnStop>("btnStop"),
-    PublishedField<&TFormMain::btnLap>("btnLap"),
-    PublishedField<&TFormMain::btnTest>("btnTest"),
-    PublishedField<&TFormMain::btnClear>("btnClear"),
-    PublishedField<&TFormMain::btnExit>("btnExit"),
-    PublishedField<&TFormMain::Memo1>("Memo1"),
-    PublishedField<&TFormMain::StatusBar1>("StatusBar1"),
-};
-
 constexpr TMethodInfo Methods[] = {
     PublishedMethod<&TFormMain::FormCreate>("FormCreate"),
     PublishedMethod<&TFormMain::btnStartClick>("btnStartClick"),
@@ -51,7 +35,7 @@ constexpr TMethodInfo Methods[] = {
 
 }  // namespace
 
-const TClassInfo TFormMain::ClassInfo{"TFormMain", &TForm::ClassInfo, &CreateComponent<TFormMain>, {}, Methods, Fields};
+QUORVANE_CLASS_INFO(TFormMain, TForm, QUORVANE_FORM_MAIN_FIELDS, .Methods = Methods);
 
 TFormMain::TFormMain(TComponent* owner) : TForm(owner) {}
 

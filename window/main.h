@@ -14,24 +14,27 @@
 
 namespace Quorvane {
 
+// Published: each points at the component of its name once the form is built.
+#define QUORVANE_FORM_MAIN_FIELDS(FIELD) \
+  FIELD(TQuorvaneTimer, QuorvaneTimer)   \
+  FIELD(TLabel, Label1)                  \
+  FIELD(TLabel, Label2)                  \
+  FIELD(TLabel, Label3)                  \
+  FIELD(TLabel, Label4)                  \
+  FIELD(TButton, btnStart)               \
+  FIELD(TButton, btnStop)                \
+  FIELD(TButton, btnLap)                 \
+  FIELD(TButton, btnTest)                \
+  FIELD(TButton, btnClear)               \
+  FIELD(TButton, btnExit)                \
+  FIELD(TMemo, Memo1)                    \
+  FIELD(TStatusBar, StatusBar1)
+
 class TFormMain : public TForm {
  public:
   explicit TFormMain(TComponent* owner);
 
-  // Published: each points at the component of its name once the form is built.
-  TQuorvaneTimer* QuorvaneTimer = nullptr;
-  TLabel* Label1 = nullptr;
-  TLabel* Label2 = nullptr;
-  TLabel* Label3 = nullptr;
-  TLabel* Label4 = nullptr;
-  TButton* btnStart = nullptr;
-  TButton* btnStop = nullptr;
-  TButton* btnLap = nullptr;
-  TButton* btnTest = nullptr;
-  TButton* btnClear = nullptr;
-  TButton* btnExit = nullptr;
-  TMemo* Memo1 = nullptr;
-  TStatusBar* StatusBar1 = nullptr;
+  QUORVANE_PUBLISHED_FIELDS(QUORVANE_FORM_MAIN_FIELDS);
 
   // Published handlers, bound by name from the stored layout.
   void FormCreate(TComponent* sender);
@@ -41,9 +44,6 @@ class TFormMain : public TForm {
   void btnTestClick(TComponent* sender);
   void btnClearClick(TComponent* sender);
   void btnExitClick(TComponent* sender);
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  private:
   // Label3: "Elapsed Time / msec = " and the value text.

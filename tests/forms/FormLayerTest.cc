@@ -91,26 +91,20 @@ TLabel Heading {
 }
 )";
 
+#define PANEL_FIELDS(FIELD) \
+  FIELD(TButton, Go)        \
+  FIELD(TLabel, Value)      \
+  FIELD(TMemo, Log)         \
+  FIELD(TButton, Quit)      \
+  FIELD(TStatusBar, Bar)    \
+  FIELD(TLabel, Heading)
+
 class TPanelForm : public TForm {
  public:
   using TForm::TForm;
-  TButton* Go = nullptr;
-  TLabel* Value = nullptr;
-  TMemo* Log = nullptr;
-  TButton* Quit = nullptr;
-  TStatusBar* Bar = nullptr;
-  TLabel* Heading = nullptr;
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
+  QUORVANE_PUBLISHED_FIELDS(PANEL_FIELDS);
 };
-
-constexpr TFieldInfo PanelFields[] = {
-    PublishedField<&TPanelForm::Go>("Go"),   PublishedField<&TPanelForm::Value>("Value"),
-    PublishedField<&TPanelForm::Log>("Log"), PublishedField<&TPanelForm::Quit>("Quit"),
-    PublishedField<&TPanelForm::Bar>("Bar"), PublishedField<&TPanelForm::Heading>("Heading"),
-};
-const TClassInfo TPanelForm::ClassInfo{"TPanelForm", &TForm::ClassInfo, &CreateComponent<TPanelForm>, {},
-                                       {},           PanelFields};
+QUORVANE_CLASS_INFO(TPanelForm, TForm, PANEL_FIELDS);
 
 // What the headless peers are told while the test lives.
 class FormLayerTest : public testing::Test {

@@ -41,43 +41,38 @@ const TClassInfo TOrderProbe::ClassInfo{"TOrderProbe", &TComponent::ClassInfo, &
                                         OrderProbeProperties};
 
 // A form whose layout the first test writes: two probes around a button.
+#define ORDER_FORM_FIELDS(FIELD) \
+  FIELD(TOrderProbe, First)      \
+  FIELD(TButton, Button1)        \
+  FIELD(TOrderProbe, Second)
+
 class TOrderForm : public TForm {
  public:
   using TForm::TForm;
-  TOrderProbe* First = nullptr;
-  TButton* Button1 = nullptr;
-  TOrderProbe* Second = nullptr;
+  QUORVANE_PUBLISHED_FIELDS(ORDER_FORM_FIELDS);
   void FormCreate(TComponent*) {
     BuildLog.push_back("OnCreate with " + std::to_string(Components().size()) + " components");
   }
   void ButtonClick(TComponent* sender) { BuildLog.push_back("ButtonClick from " + sender->Name()); }
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 };
 
 constexpr TMethodInfo OrderFormMethods[] = {PublishedMethod<&TOrderForm::FormCreate>("FormCreate"),
                                             PublishedMethod<&TOrderForm::ButtonClick>("ButtonClick")};
-constexpr TFieldInfo OrderFormFields[] = {PublishedField<&TOrderForm::First>("First"),
-                                          PublishedField<&TOrderForm::Button1>("Button1"),
-                                          PublishedField<&TOrderForm::Second>("Second")};
-const TClassInfo TOrderForm::ClassInfo{"TOrderForm", &TForm::ClassInfo, &CreateComponent<TOrderForm>,
-                                       {},           OrderFormMethods,  OrderFormFields};
+QUORVANE_CLASS_INFO(TOrderForm, TForm, ORDER_FORM_FIELDS, .Methods = OrderFormMethods);
 
 // A form with one field, a label, and a decimal property of its own, for
 // the layouts that go wrong.
+#define PROBE_FORM_FIELDS(FIELD) FIELD(TLabel, Label1)
+
 class TProbeForm : public TForm {
  public:
   using TForm::TForm;
-  TLabel* Label1 = nullptr;
+  QUORVANE_PUBLISHED_FIELDS(PROBE_FORM_FIELDS);
   void SetRate(Extended) {}  // only its type matters here
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 };
 
 constexpr TPropertyInfo ProbeFormProperties[] = {Published<&TProbeForm::SetRate>("Rate")};
-constexpr TFieldInfo ProbeFormFields[] = {PublishedField<&TProbeForm::Label1>("Label1")};
-const TClassInfo TProbeForm::ClassInfo{
-    "TProbeForm", &TForm::ClassInfo, &CreateComponent<TProbeForm>, ProbeFormProperties, {}, ProbeFormFields};
+QUORVANE_CLASS_INFO(TProbeForm, TForm, PROBE_FORM_FIELDS, .Properties = ProbeFormProperties);
 
 void Build(TForm& form, const std::string& text, const std::string& origin) {
   TFormBuilder::Build(form, ParseStoredLayout(text, origin));

@@ -304,24 +304,19 @@ TEST_F(AccessibilityTest, StatusBarIsOneObjectNamedByItsStateWord) {
 }
 
 // A form whose layout the test writes, to place its controls where it likes.
+#define PLACES_FIELDS(FIELD) \
+  FIELD(TLabel, Below)       \
+  FIELD(TButton, RightOfTop) \
+  FIELD(TLabel, LevelFirst)  \
+  FIELD(TLabel, Top)         \
+  FIELD(TLabel, LevelSecond)
+
 class TPlacesForm : public TForm {
  public:
   using TForm::TForm;
-  TLabel* Below = nullptr;
-  TButton* RightOfTop = nullptr;
-  TLabel* LevelFirst = nullptr;
-  TLabel* Top = nullptr;
-  TLabel* LevelSecond = nullptr;
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
+  QUORVANE_PUBLISHED_FIELDS(PLACES_FIELDS);
 };
-
-constexpr TFieldInfo PlacesFormFields[] = {
-    PublishedField<&TPlacesForm::Below>("Below"), PublishedField<&TPlacesForm::RightOfTop>("RightOfTop"),
-    PublishedField<&TPlacesForm::LevelFirst>("LevelFirst"), PublishedField<&TPlacesForm::Top>("Top"),
-    PublishedField<&TPlacesForm::LevelSecond>("LevelSecond")};
-const TClassInfo TPlacesForm::ClassInfo{"TPlacesForm",   &TForm::ClassInfo, &CreateComponent<TPlacesForm>, {}, {},
-                                        PlacesFormFields};
+QUORVANE_CLASS_INFO(TPlacesForm, TForm, PLACES_FIELDS);
 
 // The reading order comes from the places alone: top to bottom, then left
 // to right, and in the order of creation where two share their corner.

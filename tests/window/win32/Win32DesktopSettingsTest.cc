@@ -26,19 +26,16 @@ LOGFONTA FontOf(HWND window) {
   return face;
 }
 
+#define PLAIN_FIELDS(FIELD) \
+  FIELD(TLabel, Plain)      \
+  FIELD(TLabel, Bold)
+
 class TPlainForm : public TForm {
  public:
   using TForm::TForm;
-  TLabel* Plain = nullptr;
-  TLabel* Bold = nullptr;
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
+  QUORVANE_PUBLISHED_FIELDS(PLAIN_FIELDS);
 };
-
-constexpr TFieldInfo PlainFields[] = {PublishedField<&TPlainForm::Plain>("Plain"),
-                                      PublishedField<&TPlainForm::Bold>("Bold")};
-const TClassInfo TPlainForm::ClassInfo{"TPlainForm", &TForm::ClassInfo, &CreateComponent<TPlainForm>, {},
-                                       {},           PlainFields};
+QUORVANE_CLASS_INFO(TPlainForm, TForm, PLAIN_FIELDS);
 
 // No face, no height: the desktop's message font; a style of its own over it.
 TEST(Win32DesktopSettingsTest, AFontTheLayoutLeavesOpenIsTheDesktopsMessageFont) {

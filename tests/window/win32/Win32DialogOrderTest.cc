@@ -110,29 +110,26 @@ TButton Right {
 }
 )";
 
+#define ORDERS_FIELDS(FIELD) \
+  FIELD(TLabel, Heading)     \
+  FIELD(TButton, Left)       \
+  FIELD(TButton, Middle)     \
+  FIELD(TButton, Right)
+
 class TOrdersForm : public TForm {
  public:
   using TForm::TForm;
-  TLabel* Heading = nullptr;
-  TButton* Left = nullptr;
-  TButton* Middle = nullptr;
-  TButton* Right = nullptr;
+  QUORVANE_PUBLISHED_FIELDS(ORDERS_FIELDS);
   std::vector<std::string> Clicks;
   void LeftClick(TComponent*) { Clicks.push_back("Left"); }
   void MiddleClick(TComponent*) { Clicks.push_back("Middle"); }
   void RightClick(TComponent*) { Clicks.push_back("Right"); }
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 };
 
 constexpr TMethodInfo OrdersMethods[] = {PublishedMethod<&TOrdersForm::LeftClick>("LeftClick"),
                                          PublishedMethod<&TOrdersForm::MiddleClick>("MiddleClick"),
                                          PublishedMethod<&TOrdersForm::RightClick>("RightClick")};
-constexpr TFieldInfo OrdersFields[] = {
-    PublishedField<&TOrdersForm::Heading>("Heading"), PublishedField<&TOrdersForm::Left>("Left"),
-    PublishedField<&TOrdersForm::Middle>("Middle"), PublishedField<&TOrdersForm::Right>("Right")};
-const TClassInfo TOrdersForm::ClassInfo{"TOrdersForm", &TForm::ClassInfo, &CreateComponent<TOrdersForm>, {},
-                                        OrdersMethods, OrdersFields};
+QUORVANE_CLASS_INFO(TOrdersForm, TForm, ORDERS_FIELDS, .Methods = OrdersMethods);
 
 TEST(Win32DialogOrderTest, TabFollowsTheTabOrderAndEnterClicksTheFocusedButton) {
   TOrdersForm form(nullptr);

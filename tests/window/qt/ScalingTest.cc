@@ -157,17 +157,14 @@ TEST_F(ScalingTest, LogsFrameIsItsOutermostDevicePixelsFocusedOrNot) {
 }
 
 // A form with a box that shows both scroll bars, for the corner between them.
+#define BOTH_BARS_FIELDS(FIELD) FIELD(TMemo, Memo1)
+
 class TBothBarsForm : public TForm {
  public:
   using TForm::TForm;
-  TMemo* Memo1 = nullptr;
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
+  QUORVANE_PUBLISHED_FIELDS(BOTH_BARS_FIELDS);
 };
-
-constexpr TFieldInfo BothBarsFormFields[] = {PublishedField<&TBothBarsForm::Memo1>("Memo1")};
-const TClassInfo TBothBarsForm::ClassInfo{"TBothBarsForm",   &TForm::ClassInfo, &CreateComponent<TBothBarsForm>, {}, {},
-                                          BothBarsFormFields};
+QUORVANE_CLASS_INFO(TBothBarsForm, TForm, BOTH_BARS_FIELDS);
 
 TEST(ScalingCorner, TheCornerBetweenTwoScrollBarsIsTheBoxsOwn) {
   TBothBarsForm form(nullptr);
