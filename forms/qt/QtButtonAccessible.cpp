@@ -1,6 +1,6 @@
 // A push button to assistive tools, as Qt's own interface gives it (its
 // text without the "&" for its name, Alt and its access key for its Press
-// action, pressed while held down), at its place in screen pixels, which
+// action, pressed while held down), pressed by its action at once, at its place in screen pixels, which
 // Qt's cannot give (QtAccessibleWidget.h).
 #include <QAccessibleActionInterface>
 #include <QPushButton>
@@ -42,10 +42,12 @@ class TButtonAccessible final : public TQtAccessibleWidget {
     return names + TQtAccessibleWidget::actionNames();
   }
 
-  // What the access key does: a click a moment later, shown pressed meanwhile.
+  // A click as soon as the event loop comes round, as the tool asked: the
+  // moment its command marks is this one, not one after the button is shown
+  // pressed, and a tool's call returns before a command that takes long.
   void doAction(const QString& action) override {
     if (action != pressAction()) return TQtAccessibleWidget::doAction(action);
-    if (Button().isEnabled()) Button().animateClick();
+    if (Button().isEnabled()) QMetaObject::invokeMethod(&Button(), &QPushButton::click, Qt::QueuedConnection);
   }
 
   QStringList keyBindingsForAction(const QString& action) const override {

@@ -7,11 +7,12 @@ gives its window the X input focus and sends the input through the X
 server's XTest extension, at moments it notes itself:
 
   - Start by the mouse, then Stop 0.5 s later by the mouse, Alt+P, P alone,
-    Return and Space, five times each: every way's "Stopped: " total
-    exceeds the time between the two presses by the same amount, within
-    a few milliseconds. A press is marked where a Windows dialog marks it:
-    the mouse button and Space as they are let go, the other keys as they
-    go down.
+    Return, Space and the button's Press action as a screen reader calls
+    it, five times each: every way's "Stopped: " total exceeds the time
+    between the two presses by the same amount, within a few milliseconds.
+    A press is marked where a Windows dialog marks it: the mouse button and
+    Space as they are let go, the other keys as they go down, the action
+    as it is called.
   - Lap pressed 25 times 50 ms apart, five times by each way: 25 new lines,
     each with the time since the press before, within a few milliseconds.
 
@@ -93,9 +94,13 @@ class Presser:
     def __init__(self, session, xtest):
         self.xtest = xtest
         self.places = {}
+        self.actions = {}
         for name in ("Start", "Stop", "Lap", "Exit"):
-            extents = session.child("push button", name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            button = session.child("push button", name)
+            extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             self.places[name] = (extents.x + extents.width // 2, extents.y + extents.height // 2)
+            actions = button.queryAction()
+            self.actions[name] = (actions, [actions.getName(i) for i in range(actions.nActions)].index("Press"))
 
     # The letters of the access keys, by button.
     LETTERS = {"Start": "s", "Stop": "p", "Lap": "l"}
@@ -108,6 +113,12 @@ class Presser:
             xtest.button(True)
             wait_until(moment)
             return xtest.button(False)
+        if way == "action":
+            actions, press = self.actions[button]
+            wait_until(moment)
+            marked = time.monotonic()
+            actions.doAction(press)
+            return marked
         if way == "Space":
             wait_until(moment - 0.01)
             xtest.key("space", True)
@@ -136,7 +147,7 @@ def value_of(line, prefix):
 
 def check_intervals(session, presser, xtest):
     """Start by the mouse, Stop 0.5 s later by each way: the same delay."""
-    ways = ["mouse", "Alt", "letter", "Return", "Space"]
+    ways = ["mouse", "Alt", "letter", "Return", "Space", "action"]
     delays = {way: [] for way in ways}
     for _ in range(5):
         for way in ways:
@@ -163,7 +174,7 @@ def check_intervals(session, presser, xtest):
 
 def check_fast_presses(session, presser):
     """Lap 50 ms apart by every way: each press logged, with its own split."""
-    ways = ["mouse", "Alt", "letter", "Return", "Space"]
+    ways = ["mouse", "Alt", "letter", "Return", "Space", "action"]
     presses = [way for way in ways for _ in range(5)]
     before = len(log_lines(session))
     # The mouse on Lap gives it the focus for Return and Space, and starts the count.

@@ -150,13 +150,14 @@ TEST_F(AccessibilityTest, ButtonsPressThroughTheirActionAndNameTheirAccessKeys) 
     ASSERT_TRUE(actions.actionNames().contains(QAccessibleActionInterface::pressAction()));
     EXPECT_EQ(actions.keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{row.KeyBinding});
     actions.doAction(QAccessibleActionInterface::pressAction());
-    // The press clicks a moment later, as a shortcut does.
+    // The click comes with the event loop's next pass, no later, so that
+    // the command marks the moment the tool asked.
+    QCoreApplication::processEvents();
     if (row.Announced != nullptr) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return Announcement(*FForm).rfind(row.Announced, 0) == 0; }))
-          << Announcement(*FForm);
+      EXPECT_EQ(Announcement(*FForm).rfind(row.Announced, 0), 0u) << Announcement(*FForm);
     }
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window().isVisible(); }));
+  EXPECT_FALSE(Window().isVisible());
 }
 
 // Where a screen reader finds what a command did without moving the focus:
