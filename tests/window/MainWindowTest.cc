@@ -377,10 +377,9 @@ TEST_F(MainWindowPressTest, EachWayOfPressingRunsTheCommandAtTheMomentItMarks) {
       MouseDown(Form(), row.Focus);
     }
     if (row.AtDown) {
-      EXPECT_TRUE(WaitUntil([&] { return Announcement(Form()) == row.Announced; }))
-          << "as it went down: " << Announcement(Form());
+      EXPECT_EQ(Announcement(Form()), row.Announced) << "as it went down";
     } else {
-      EXPECT_TRUE(WaitUntil([&] { return IsPushed(Form(), row.Focus); })) << "never drawn pushed";
+      EXPECT_TRUE(IsPushed(Form(), row.Focus));
       EXPECT_EQ(Announcement(Form()), "") << "ran as it went down";
     }
     if (row.Key != nullptr) {
@@ -388,7 +387,7 @@ TEST_F(MainWindowPressTest, EachWayOfPressingRunsTheCommandAtTheMomentItMarks) {
     } else {
       MouseUp(Form(), row.Focus);
     }
-    EXPECT_TRUE(WaitUntil([&] { return Announcement(Form()) == row.Announced; })) << Announcement(Form());
+    EXPECT_EQ(Announcement(Form()), row.Announced);
     EXPECT_EQ(FocusedControl(Form()), row.Focus);
   }
 }

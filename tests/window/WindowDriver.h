@@ -41,10 +41,10 @@ void TypeTab(bool backwards = false);
 // Types the key: it goes down and is let go.
 void TypeChord(std::string_view chord);
 
-// The modifiers go down, then the key.
+// The modifiers go down, then the key; once the window has handled it.
 void KeyDown(std::string_view chord);
 
-// The key is let go, then the modifiers.
+// The key is let go, then the modifiers; once the window has handled them.
 void KeyUp(std::string_view chord);
 
 // The key, held down, comes down again that many times, as the keyboard repeats it.
@@ -53,7 +53,8 @@ void KeyRepeats(std::string_view chord, int times);
 // Types the key that many times, all of it sent before the window handles the first.
 void TypeQuickly(std::string_view chord, int times);
 
-// The left mouse button goes down over the middle of the control, or is let go there.
+// The left mouse button goes down over the middle of the control, or is
+// let go there; once the window has handled it.
 void MouseDown(TForm& form, std::string_view control);
 void MouseUp(TForm& form, std::string_view control);
 

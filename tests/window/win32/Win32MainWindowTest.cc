@@ -83,12 +83,12 @@ TEST_F(Win32MainWindowTest, ADoubleClicksSecondPressIsAPressToo) {
   ASSERT_TRUE(ShowActive(*FForm));
   MouseDown(*FForm, "btnStart");
   MouseUp(*FForm, "btnStart");
-  ASSERT_TRUE(WaitUntil([&] { return Announcement(*FForm) == "Started"; })) << Announcement(*FForm);
+  ASSERT_EQ(Announcement(*FForm), "Started");
   MouseDown(*FForm, "btnStart");
-  EXPECT_TRUE(WaitUntil([&] { return IsPushed(*FForm, "btnStart"); })) << "never drawn pushed";
+  EXPECT_TRUE(IsPushed(*FForm, "btnStart"));
   EXPECT_EQ(Announcement(*FForm), "Started") << "the second press ran as it went down";
   MouseUp(*FForm, "btnStart");
-  EXPECT_TRUE(WaitUntil([&] { return Announcement(*FForm) == "ReStarted"; })) << Announcement(*FForm);
+  EXPECT_EQ(Announcement(*FForm), "ReStarted");
 }
 
 // The edit control's own limit of text would stop a long session's log.

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -144,6 +145,14 @@ TWin32Key Win32Key(std::string_view chord) {
   return key;
 }
 
+// The thread's state of a key (or a mouse button) follows the messages it
+// has taken from its queue, not the keyboard: once it shows the last input
+// sent, the window has handled all of it.
+void AwaitHandled(WORD key, bool down) {
+  if (!WaitUntil([&] { return (::GetKeyState(key) < 0) == down; }))
+    throw std::runtime_error("the window never handled key " + std::to_string(key) + (down ? " down" : " up"));
+}
+
 POINT MiddleOf(HWND control) {
   RECT place{};
   ::GetWindowRect(control, &place);
@@ -182,9 +191,17 @@ void TypeChord(std::string_view chord) {
   TypeToTheWindow(std::move(inputs));
 }
 
-void KeyDown(std::string_view chord) { TypeToTheWindow(Win32Key(chord).Down()); }
+void KeyDown(std::string_view chord) {
+  const TWin32Key key = Win32Key(chord);
+  TypeToTheWindow(key.Down());
+  AwaitHandled(key.Key, true);
+}
 
-void KeyUp(std::string_view chord) { TypeToTheWindow(Win32Key(chord).Up()); }
+void KeyUp(std::string_view chord) {
+  const TWin32Key key = Win32Key(chord);
+  TypeToTheWindow(key.Up());
+  AwaitHandled(key.Modifiers.empty() ? key.Key : key.Modifiers.front(), false);
+}
 
 // The keyboard repeats a held key by sending it down again, without its modifiers.
 void KeyRepeats(std::string_view chord, int times) {
@@ -203,12 +220,12 @@ void TypeQuickly(std::string_view chord, int times) {
 
 void MouseDown(TForm& form, std::string_view control) {
   SendInputs(MouseInputs(MiddleOf(FindControl(form, std::string(control))), {MOUSEEVENTF_LEFTDOWN}));
-  ProcessMessages();
+  AwaitHandled(VK_LBUTTON, true);
 }
 
 void MouseUp(TForm& form, std::string_view control) {
   SendInputs(MouseInputs(MiddleOf(FindControl(form, std::string(control))), {MOUSEEVENTF_LEFTUP}));
-  ProcessMessages();
+  AwaitHandled(VK_LBUTTON, false);
 }
 
 bool IsPushed(TForm& form, std::string_view button) {
