@@ -41,15 +41,21 @@ class TWin32ButtonPeer final : public TWin32ControlPeer<TButtonPeer> {
  private:
   // Ahead of the button's own handling: with BS_NOTIFY it would tell of a
   // double click's second press as it goes down (BN_DOUBLECLICKED), and not
-  // click when it is let go. Where it is about to click (BM_CLICK, from an
-  // access key; the mouse or Space let go while it is pushed, the pointer
-  // over it) the command runs first, and its BN_CLICKED then runs nothing:
-  // it would come after the button has drawn itself, a millisecond later.
+  // click when it is let go. An access key's click (BM_CLICK) runs the
+  // command alone: the button's own would press it as the mouse does, which
+  // takes the focus. Where it is about to click (the mouse or Space let go
+  // while it is pushed, the pointer over it) the command runs first, and
+  // its BN_CLICKED then runs nothing: it would come after the button has
+  // drawn itself, a millisecond later.
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                     DWORD_PTR self) {
     auto& peer = *reinterpret_cast<TWin32ButtonPeer*>(self);
     if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
     if (message == WM_NCDESTROY) ::RemoveWindowSubclass(window, &Procedure, id);
+    if (message == BM_CLICK) {
+      if (!peer.FClickedFirst) peer.FButton.Click();
+      return 0;
+    }
     if (peer.FClickedFirst || !peer.ClicksAt(message, wParam, lParam))
       return ::DefSubclassProc(window, message, wParam, lParam);
     peer.FClickedFirst = true;
@@ -61,7 +67,6 @@ class TWin32ButtonPeer final : public TWin32ControlPeer<TButtonPeer> {
 
   // Whether the button clicks as it handles that message.
   bool ClicksAt(UINT message, WPARAM wParam, LPARAM lParam) const {
-    if (message == BM_CLICK) return true;
     if (message != WM_LBUTTONUP && !(message == WM_KEYUP && wParam == VK_SPACE)) return false;
     if ((::SendMessageA(FHandle, BM_GETSTATE, 0, 0) & BST_PUSHED) == 0) return false;
     RECT client{};

@@ -418,13 +418,20 @@ bool IsRepeatedPress(const MSG& message) {
          message.message == WM_SYSCHAR;
 }
 
+// Return with Ctrl presses nothing, as on Qt: the dialog manager would
+// press the default button.
+bool IsCtrlReturn(const MSG& message) {
+  return message.message == WM_KEYDOWN && message.wParam == VK_RETURN && ::GetKeyState(VK_CONTROL) < 0;
+}
+
 }  // namespace
 
 bool TakeFormKeys(MSG& message) {
   const HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   TWin32FormPeer* form = root != nullptr ? TWin32FormPeer::Of(root) : nullptr;
   if (form == nullptr) return false;
-  return IsRepeatedPress(message) || form->TakeTab(message) || ::IsDialogMessageA(root, &message);
+  return IsRepeatedPress(message) || IsCtrlReturn(message) || form->TakeTab(message) ||
+         ::IsDialogMessageA(root, &message);
 }
 
 }  // namespace Quorvane

@@ -1,7 +1,8 @@
 // The main window as the program builds it from its stored layout, on the
 // backend of this build: what a person sees (places, texts, fonts, access
-// keys, focus) and how it follows a resize, read from the native controls
-// through the window driver. What one backend alone has is in its folder.
+// keys, focus), how it follows a resize, and how its buttons take keys and
+// the mouse, read from the native controls through the window driver. What
+// one backend alone has is in its folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/CounterDouble.h"
@@ -316,6 +318,136 @@ TEST_F(MainWindowTest, LogIsReadOnlyYetSelectableAndCopyable) {
   TypeChord("Ctrl+C");
   const std::vector<std::string> last = {"Stopped: 0"};
   EXPECT_TRUE(WaitUntil([&] { return ClipboardLines() == last; })) << testing::PrintToString(ClipboardLines());
+}
+
+// Each case on a window of its own, active, the focus where the case puts
+// it. Its announcements tell which command a press ran, and Start's how
+// often: "Started" once, "ReStarted" again.
+class MainWindowPressTest : public testing::Test {
+ protected:
+  TForm& Form() const { return *FForm; }
+
+  [[nodiscard]] testing::AssertionResult ShowFocusedOn(const char* control) {
+    FForm = BuildFormMain();
+    if (!ShowActive(Form())) return testing::AssertionFailure() << "the window never became active";
+    Focus(Form(), control);
+    if (!WaitUntil([&] { return FocusedControl(Form()) == control; }))
+      return testing::AssertionFailure() << "the focus is on " << FocusedControl(Form()) << ", not " << control;
+    if (!Announcement(Form()).empty()) return testing::AssertionFailure() << "announced " << Announcement(Form());
+    return testing::AssertionSuccess();
+  }
+
+  // Once every key sent before it has been handled: Tab moves the focus on.
+  [[nodiscard]] bool AllKeysHandled(const char* focus) {
+    TypeTab();
+    return WaitUntil([&] { return FocusedControl(Form()) != focus; });
+  }
+
+  TCounterDouble FCounter{1193180};
+  std::unique_ptr<TFormMain> FForm;
+};
+
+// Return, Enter, and the access key with Alt anywhere or alone (Shift too)
+// on a button press as the key goes down; Space and the mouse as they are
+// let go. The press moves no focus.
+TEST_F(MainWindowPressTest, EachWayOfPressingRunsTheCommandAtTheMomentItMarks) {
+  struct TRow {
+    const char* Name;
+    const char* Focus;
+    const char* Key;  // nullptr: the mouse, on the focused button
+    bool AtDown;      // else as the key or the mouse button is let go
+    const char* Announced;
+  };
+  const TRow rows[] = {
+      {"Return on Start", "btnStart", "Return", true, "Started"},
+      {"Enter on the keypad on Start", "btnStart", "Enter", true, "Started"},
+      {"Alt+L in the log", "Memo1", "Alt+L", true, "Lap: 0"},
+      {"Alt+P on Stop itself", "btnStop", "Alt+P", true, "Stopped: 0"},
+      {"L alone on Start", "btnStart", "L", true, "Lap: 0"},
+      {"Shift+P on Exit", "btnExit", "Shift+P", true, "Stopped: 0"},
+      {"Space on Start", "btnStart", "Space", false, "Started"},
+      {"the mouse on Lap", "btnLap", nullptr, false, "Lap: 0"},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    ASSERT_TRUE(ShowFocusedOn(row.Focus));
+    if (row.Key != nullptr) {
+      KeyDown(row.Key);
+    } else {
+      MouseDown(Form(), row.Focus);
+    }
+    if (row.AtDown) {
+      EXPECT_EQ(Announcement(Form()), row.Announced) << "as it went down";
+    } else {
+      EXPECT_TRUE(IsPushed(Form(), row.Focus));
+      EXPECT_EQ(Announcement(Form()), "") << "ran as it went down";
+    }
+    if (row.Key != nullptr) {
+      KeyUp(row.Key);
+    } else {
+      MouseUp(Form(), row.Focus);
+    }
+    EXPECT_EQ(Announcement(Form()), row.Announced);
+    EXPECT_EQ(FocusedControl(Form()), row.Focus);
+  }
+}
+
+// Presses as fast as keys come, before the window has handled the first:
+// each runs Start. A key held down presses once however often it repeats.
+TEST_F(MainWindowPressTest, EveryPressCountsAndAHeldKeyPressesOnce) {
+  struct TRow {
+    const char* Focus;
+    const char* Key;
+  };
+  const TRow rows[] = {
+      {"btnStart", "Return"}, {"btnStart", "Enter"},  {"btnStart", "Space"},
+      {"btnLap", "S"},        {"btnExit", "Shift+S"}, {"Memo1", "Alt+S"},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(std::string(row.Key) + " on " + row.Focus);
+    ASSERT_TRUE(ShowFocusedOn(row.Focus));
+    TypeQuickly(row.Key, 2);
+    EXPECT_TRUE(WaitUntil([&] { return Announcement(Form()) == "ReStarted"; })) << Announcement(Form());
+
+    ASSERT_TRUE(ShowFocusedOn(row.Focus));
+    KeyDown(row.Key);
+    KeyRepeats(row.Key, 5);
+    KeyUp(row.Key);
+    ASSERT_TRUE(AllKeysHandled(row.Focus));
+    EXPECT_EQ(Announcement(Form()), "Started");
+  }
+}
+
+// Keys that press nothing change nothing: no command runs, nothing is
+// typed into the log, no button stays pushed, no focus moves, and the next
+// press still counts.
+TEST_F(MainWindowPressTest, KeysThatAreNoPressChangeNothing) {
+  struct TRow {
+    const char* Name;
+    const char* Focus;
+    const char* Key;
+  };
+  const TRow rows[] = {
+      {"Alt alone", "btnStart", "Alt"},
+      {"Alt alone in the log", "Memo1", "Alt"},
+      {"Ctrl+Return", "btnLap", "Ctrl+Return"},
+      {"Ctrl+L", "btnStart", "Ctrl+L"},
+      {"Q, no button's access key", "btnStart", "Q"},
+      {"Alt+Q, no button's access key", "btnStart", "Alt+Q"},
+      {"S in the log", "Memo1", "S"},
+      {"Return in the log", "Memo1", "Return"},
+  };
+  const std::string_view buttons[] = {"btnStart", "btnStop", "btnLap", "btnTest", "btnClear", "btnExit"};
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    ASSERT_TRUE(ShowFocusedOn(row.Focus));
+    TypeChord(row.Key);
+    TypeAccessKey('s');
+    EXPECT_TRUE(WaitUntil([&] { return Announcement(Form()) == "Started"; })) << Announcement(Form());
+    EXPECT_EQ(ShownText(Form(), "Memo1"), "Started");
+    for (const std::string_view button : buttons) EXPECT_FALSE(IsPushed(Form(), button)) << button;
+    EXPECT_EQ(FocusedControl(Form()), row.Focus);
+  }
 }
 
 TEST_F(MainWindowTest, StatusBarIsOneSimplePanelWithASizeGrip) {

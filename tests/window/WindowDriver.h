@@ -34,9 +34,32 @@ void TypeAccessKey(char letter);
 // Types Tab, or Shift+Tab, to the active window.
 void TypeTab(bool backwards = false);
 
-// Types a key, alone or with one of Ctrl and Shift, to the control with the
-// focus: "x", "Ctrl+A", "Shift+Home", "Ctrl+End".
+// Keys go by name, with the modifiers held with them (Chord.h): "L",
+// "Return", "Enter" (the keypad's), "Space", "Alt", "Alt+L", "Ctrl+End".
+// They go to the control with the focus, Alt's through the window's access keys.
+
+// Types the key: it goes down and is let go.
 void TypeChord(std::string_view chord);
+
+// The modifiers go down, then the key; once the window has handled it.
+void KeyDown(std::string_view chord);
+
+// The key is let go, then the modifiers; once the window has handled them.
+void KeyUp(std::string_view chord);
+
+// The key, held down, comes down again that many times, as the keyboard repeats it.
+void KeyRepeats(std::string_view chord, int times);
+
+// Types the key that many times, all of it sent before the window handles the first.
+void TypeQuickly(std::string_view chord, int times);
+
+// The left mouse button goes down over the middle of the control, or is
+// let go there; once the window has handled it.
+void MouseDown(TForm& form, std::string_view control);
+void MouseUp(TForm& form, std::string_view control);
+
+// Whether the button is drawn pushed in, as between a press and its release.
+bool IsPushed(TForm& form, std::string_view button);
 
 // Gives the control the keyboard focus, as a click on it would.
 void Focus(TForm& form, std::string_view control);

@@ -1,6 +1,7 @@
 // The main window on the Qt backend, what Qt alone has of it: the window's
-// frame hints and palette, the application's identity and icon, and the
-// status bar's font, the desktop's, and its height in that font.
+// frame hints and palette, the application's identity and icon, the focus
+// as it is drawn, and the status bar's font, the desktop's, and its height
+// in that font.
 // The rest is MainWindowTest.cc's.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,13 @@ std::string Text(const QString& text) { return text.toStdString(); }
 class QtMainWindowTest : public testing::Test {
  protected:
   QWidget& Window() const { return QtWidget(*FForm); }
+  QWidget& Control(const char* name) const { return FindWidget<QWidget>(Window(), name); }
+
+  // The colour of the control's top edge, halfway along, as the window draws it now.
+  QRgb TopEdge(const char* name) const {
+    const QRect place = Control(name).geometry();
+    return Window().grab().toImage().pixel(place.center().x(), place.top());
+  }
 
   TCounterDouble FCounter{1193180};
   std::unique_ptr<TFormMain> FForm = BuildFormMain();
@@ -57,6 +65,29 @@ TEST_F(QtMainWindowTest, ApplicationHasItsTitleIdAndIcon) {
   // Drawn, not blank: the 16-pixel image has pixels of more than one colour.
   const QImage small = Window().windowIcon().pixmap(16, 16).toImage();
   EXPECT_NE(small.pixel(8, 8), small.pixel(0, 0));
+}
+
+TEST_F(QtMainWindowTest, FocusIsDrawnOnTheFirstButtonFromTheStartAndOnTheLog) {
+  FForm->Show();  // as the program shows it
+  ASSERT_TRUE(ShowActive(Window()));
+  // No key has moved the focus yet, and Start, which has it, shows it.
+  ASSERT_EQ(QApplication::focusWidget(), &Control("btnStart"));
+  EXPECT_NE(TopEdge("btnStart"), TopEdge("btnStop"));
+  QTest::keyClick(&Control("btnStart"), Qt::Key_Tab);
+  EXPECT_NE(TopEdge("btnStop"), TopEdge("btnStart"));
+
+  // The log's frame, whole, takes another colour with the focus.
+  const QRgb unfocused = TopEdge("Memo1");
+  for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &Control("Memo1"));
+  const QImage window = Window().grab().toImage();
+  const QRect log = Control("Memo1").geometry();
+  const QRgb focused = window.pixel(log.center().x(), log.top());
+  EXPECT_NE(focused, unfocused);
+  EXPECT_NE(focused, window.pixel(log.center().x(), log.top() - 1));  // not the window's own colour
+  EXPECT_EQ(window.pixel(log.center().x(), log.bottom()), focused);
+  EXPECT_EQ(window.pixel(log.left(), log.center().y()), focused);
+  EXPECT_EQ(window.pixel(log.right(), log.center().y()), focused);
 }
 
 // Its font is the desktop's for status bars, not the window's.

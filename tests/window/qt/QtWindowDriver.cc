@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,6 +27,7 @@
 
 #include "forms/Form.h"
 #include "forms/qt/QtAnnouncer.h"
+#include "tests/window/Chord.h"
 #include "tests/window/WindowDriver.h"
 #include "tests/window/qt/WindowTestSupport.h"
 
@@ -87,22 +89,103 @@ void TypeTab(bool backwards) {
                   backwards ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
-// "Ctrl+A", "Shift+Home", "x": one modifier at most, then a letter, Home or End.
-void TypeChord(std::string_view chord) {
-  Qt::KeyboardModifiers modifiers;
-  for (const auto& [name, modifier] : {std::pair{std::string_view("Ctrl+"), Qt::ControlModifier},
-                                       std::pair{std::string_view("Shift+"), Qt::ShiftModifier}}) {
-    if (chord.substr(0, name.size()) == name) {
-      modifiers = modifier;
-      chord.remove_prefix(name.size());
+namespace {
+
+// A key as Qt's keyboard gives it to a widget: its code, the modifiers held,
+// and the text it types.
+struct TQtKey {
+  Qt::Key Key = Qt::Key_unknown;
+  Qt::KeyboardModifiers Modifiers;
+  QString Text;
+};
+
+TQtKey QtKey(std::string_view chord) {
+  const TChord parsed = ParseChord(chord);
+  TQtKey key;
+  if (parsed.Ctrl) key.Modifiers |= Qt::ControlModifier;
+  if (parsed.Shift) key.Modifiers |= Qt::ShiftModifier;
+  if (parsed.Alt) key.Modifiers |= Qt::AltModifier;
+  const std::pair<std::string_view, TQtKey> named[] = {
+      {"Return", {Qt::Key_Return, {}, "\r"}}, {"Enter", {Qt::Key_Enter, Qt::KeypadModifier, "\r"}},
+      {"Space", {Qt::Key_Space, {}, " "}},    {"Alt", {Qt::Key_Alt, {}, ""}},
+      {"Home", {Qt::Key_Home, {}, ""}},       {"End", {Qt::Key_End, {}, ""}},
+  };
+  for (const auto& [name, named_key] : named) {
+    if (parsed.Key == name) {
+      key.Key = named_key.Key;
+      key.Modifiers |= named_key.Modifiers;
+      key.Text = named_key.Text;
     }
   }
-  Qt::Key key = Qt::Key_unknown;
-  if (chord == "Home") key = Qt::Key_Home;
-  if (chord == "End") key = Qt::Key_End;
-  if (chord.size() == 1) key = static_cast<Qt::Key>(Qt::Key_A + (std::tolower(chord[0]) - 'a'));
-  if (key == Qt::Key_unknown) throw std::invalid_argument("no such key: " + std::string(chord));
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  if (parsed.Key.size() == 1 && std::isalpha(static_cast<unsigned char>(parsed.Key[0]))) {
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(parsed.Key[0])));
+    key.Key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
+    key.Text = QString(QChar::fromLatin1(parsed.Shift ? letter : static_cast<char>(std::tolower(letter))));
+  }
+  if (key.Key == Qt::Key_unknown) throw std::invalid_argument("no such key: " + std::string(chord));
+  return key;
+}
+
+QWidget* FocusWidget() { return QApplication::focusWidget(); }
+
+QPoint MiddleOf(const QWidget& widget) { return widget.rect().center(); }
+
+}  // namespace
+
+void TypeChord(std::string_view chord) {
+  const TQtKey key = QtKey(chord);
+  QTest::sendKeyEvent(QTest::Click, FocusWidget(), key.Key, key.Text, key.Modifiers);
+}
+
+void KeyDown(std::string_view chord) {
+  const TQtKey key = QtKey(chord);
+  QTest::sendKeyEvent(QTest::Press, FocusWidget(), key.Key, key.Text, key.Modifiers);
+}
+
+void KeyUp(std::string_view chord) {
+  const TQtKey key = QtKey(chord);
+  QTest::sendKeyEvent(QTest::Release, FocusWidget(), key.Key, key.Text, key.Modifiers);
+}
+
+// X repeats a held key as a release and a press, both marked as repeats.
+void KeyRepeats(std::string_view chord, int times) {
+  const TQtKey key = QtKey(chord);
+  for (int i = 0; i < times; ++i) {
+    QTest::simulateEvent(FocusWidget(), false, key.Key, key.Modifiers, key.Text, true);
+    QTest::simulateEvent(FocusWidget(), true, key.Key, key.Modifiers, key.Text, true);
+  }
+}
+
+// Queued as the window system queues them, then handled. Alt's keys go
+// through the shortcut map, which QTest calls as the window system does,
+// at once: well within the tenth of a second in which Qt's own shortcut
+// would drop a second press.
+void TypeQuickly(std::string_view chord, int times) {
+  const TQtKey key = QtKey(chord);
+  QWidget* focus = FocusWidget();
+  for (int i = 0; i < times; ++i) {
+    if (key.Modifiers.testFlag(Qt::AltModifier)) {
+      QTest::keyClick(focus, key.Key, key.Modifiers);
+      continue;
+    }
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(focus, new QKeyEvent(type, key.Key, key.Modifiers, key.Text));
+  }
+  QCoreApplication::processEvents();
+}
+
+void MouseDown(TForm& form, std::string_view control) {
+  QWidget& widget = Widget(form, control);
+  QTest::mousePress(&widget, Qt::LeftButton, {}, MiddleOf(widget));
+}
+
+void MouseUp(TForm& form, std::string_view control) {
+  QWidget& widget = Widget(form, control);
+  QTest::mouseRelease(&widget, Qt::LeftButton, {}, MiddleOf(widget));
+}
+
+bool IsPushed(TForm& form, std::string_view button) {
+  return FindWidget<QAbstractButton>(QtWidget(form), std::string(button)).isDown();
 }
 
 void Focus(TForm& form, std::string_view control) { Widget(form, control).setFocus(); }

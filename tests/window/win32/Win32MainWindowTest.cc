@@ -1,7 +1,7 @@
 // The main window on the Win32 backend, what Win32 alone has of it: the
-// frame the system draws, the window class, the keys of a dialog's buttons,
-// and the edit control's limit of text, read back with the system's own
-// functions; the window's end when it is destroyed. The rest is
+// frame the system draws, the window class, the default button, a double
+// click's second press, and the edit control's limit of text, read back
+// with the system's own functions; the window's end when it is destroyed. The rest is
 // MainWindowTest.cc's.
 #include <windows.h>
 
@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "forms/Application.h"
 #include "forms/win32/Win32Accessibility.h"
@@ -78,101 +77,18 @@ TEST_F(Win32MainWindowTest, TheFocusedButtonIsTheDefaultOne) {
   EXPECT_EQ(::SendMessageA(Control("btnStart"), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
 }
 
-// The keys a Windows user expects of a dialog's buttons.
-TEST_F(Win32MainWindowTest, EnterSpaceAndABareAccessLetterClickTheButtons) {
+// The second press of a double click is a press like the first: it runs
+// Start again, as the mouse button is let go.
+TEST_F(Win32MainWindowTest, ADoubleClicksSecondPressIsAPressToo) {
   ASSERT_TRUE(ShowActive(*FForm));
-  TMemoLines& log = FForm->Memo1->Lines();
-  const struct {
-    WORD Key;
-    const char* Focus;  // where the focus is before the key
-    const char* Line;   // the new log line begins so
-  } steps[] = {
-      {VK_RETURN, "btnStart", "Started"}, {VK_SPACE, "btnStart", "ReStarted"},
-      {'L', "btnStart", "Lap: "},      // a button has the focus: the bare letter is an access key
-      {VK_RETURN, "btnLap", "Lap: "},  // which moved the focus to its button
-      {'P', "btnLap", "Stopped: "},
-  };
-  for (const auto& step : steps) {
-    EXPECT_TRUE(WaitUntil([&] { return FocusName() == step.Focus; })) << step.Focus << ", not " << FocusName();
-    const int before = log.Count();
-    TypeKeys({step.Key});
-    EXPECT_TRUE(WaitUntil([&] { return log.Count() == before + 1; })) << step.Line;
-    if (log.Count() > before) {
-      EXPECT_EQ(log[before].rfind(step.Line, 0), 0u) << log[before];
-    }
-  }
-}
-
-// Each press runs its command where a dialog marks it, as on Qt: Return and
-// a letter as the key goes down, Space and the mouse as they are let go (a
-// double click's second press too); a key held down presses once.
-TEST_F(Win32MainWindowTest, EachPressRunsAtItsMomentAndAHeldKeyPressesOnce) {
-  ASSERT_TRUE(ShowActive(*FForm));
-  TMemoLines& log = FForm->Memo1->Lines();
-  const auto key = [](WORD code, bool down) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = code;
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    ::SendInput(1, &input, sizeof input);
-  };
-  RECT lap{};
-  ::GetWindowRect(Control("btnLap"), &lap);
-  const auto mouse = [&](bool down) {
-    const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT input[2]{};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dx = static_cast<LONG>(((lap.left + lap.right) / 2 * 65536LL + width - 1) / width);
-    input[0].mi.dy = static_cast<LONG>(((lap.top + lap.bottom) / 2 * 65536LL + height - 1) / height);
-    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input[1].mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    ::SendInput(2, input, sizeof(INPUT));
-  };
-  // What a press that should not have run yet would have done by now.
-  const auto settle = [] {
-    const DWORD end = ::GetTickCount() + 300;
-    while (::GetTickCount() < end) ProcessMessages();
-  };
-
-  // The mouse on Lap, twice in a row: a click, then a double click.
-  for (int press = 0; press < 2; ++press) {
-    const int before = log.Count();
-    mouse(true);
-    settle();
-    EXPECT_EQ(log.Count(), before) << "press " << press << " clicked as the mouse went down";
-    mouse(false);
-    EXPECT_TRUE(WaitUntil([&] { return log.Count() == before + 1; })) << "press " << press;
-  }
-  ASSERT_TRUE(WaitUntil([&] { return FocusName() == "btnLap"; }));
-
-  const struct {
-    const char* Name;
-    std::vector<WORD> Held;  // down before, up after
-    WORD Key;
-    bool AtKeyDown;
-  } rows[] = {{"Return", {}, VK_RETURN, true},
-              {"L alone", {}, 'L', true},
-              {"Alt+L", {VK_MENU}, 'L', true},
-              {"Space", {}, VK_SPACE, false}};
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.Name);
-    for (const WORD held : row.Held) key(held, true);
-    const int before = log.Count();
-    key(row.Key, true);
-    if (row.AtKeyDown) {
-      EXPECT_TRUE(WaitUntil([&] { return log.Count() == before + 1; })) << "nothing as the key went down";
-    } else {
-      settle();
-      EXPECT_EQ(log.Count(), before) << "clicked as the key went down";
-    }
-    // Held: the key comes down again and again, and presses no more.
-    for (int repeat = 0; repeat < 3; ++repeat) key(row.Key, true);
-    key(row.Key, false);
-    for (const WORD held : row.Held) key(held, false);
-    EXPECT_TRUE(WaitUntil([&] { return log.Count() >= before + 1; }));
-    settle();
-    EXPECT_EQ(log.Count(), before + 1);
-  }
+  MouseDown(*FForm, "btnStart");
+  MouseUp(*FForm, "btnStart");
+  ASSERT_EQ(Announcement(*FForm), "Started");
+  MouseDown(*FForm, "btnStart");
+  EXPECT_TRUE(IsPushed(*FForm, "btnStart"));
+  EXPECT_EQ(Announcement(*FForm), "Started") << "the second press ran as it went down";
+  MouseUp(*FForm, "btnStart");
+  EXPECT_EQ(Announcement(*FForm), "ReStarted");
 }
 
 // The edit control's own limit of text would stop a long session's log.

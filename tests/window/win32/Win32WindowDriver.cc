@@ -10,11 +10,13 @@
 #include <cctype>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "forms/win32/Win32Announcer.h"
+#include "tests/window/Chord.h"
 #include "tests/window/WindowDriver.h"
 #include "tests/window/win32/RealInput.h"
 
@@ -93,13 +95,73 @@ void ProcessMessages() {
   }
 }
 
+namespace {
+
 // The keys go to the foreground window: where Wine's own windows took that
 // from the window under test, it gets it back first.
-void TypeKeys(std::initializer_list<WORD> keys) {
+void TypeToTheWindow(std::vector<INPUT> inputs) {
   if (TypedTo != nullptr && ::IsWindowVisible(TypedTo) && ::GetForegroundWindow() != TypedTo) Activate(TypedTo);
-  SendKeys(keys);
+  SendInputs(std::move(inputs));
   ProcessMessages();
 }
+
+// A key by name (Chord.h) as the keyboard sends it: the modifiers held
+// with it, its virtual key, and whether it is an extended one.
+struct TWin32Key {
+  std::vector<WORD> Modifiers;
+  WORD Key = 0;
+  bool Extended = false;
+
+  std::vector<INPUT> Down() const {
+    std::vector<INPUT> inputs;
+    for (const WORD modifier : Modifiers) inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(Key, false, Extended));
+    return inputs;
+  }
+
+  std::vector<INPUT> Up() const {
+    std::vector<INPUT> inputs{KeyInput(Key, true, Extended)};
+    for (auto modifier = Modifiers.rbegin(); modifier != Modifiers.rend(); ++modifier)
+      inputs.push_back(KeyInput(*modifier, true));
+    return inputs;
+  }
+};
+
+TWin32Key Win32Key(std::string_view chord) {
+  const TChord parsed = ParseChord(chord);
+  TWin32Key key;
+  if (parsed.Ctrl) key.Modifiers.push_back(VK_CONTROL);
+  if (parsed.Shift) key.Modifiers.push_back(VK_SHIFT);
+  if (parsed.Alt) key.Modifiers.push_back(VK_MENU);
+  const std::pair<std::string_view, WORD> named[] = {{"Return", VK_RETURN}, {"Enter", VK_RETURN}, {"Space", VK_SPACE},
+                                                     {"Alt", VK_MENU},      {"Home", VK_HOME},    {"End", VK_END}};
+  for (const auto& [name, code] : named) {
+    if (parsed.Key == name) key.Key = code;
+  }
+  key.Extended = parsed.Key == "Enter";
+  if (parsed.Key.size() == 1 && std::isalpha(static_cast<unsigned char>(parsed.Key[0])))
+    key.Key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(parsed.Key[0])));
+  if (key.Key == 0) throw std::invalid_argument("no such key: " + std::string(chord));
+  return key;
+}
+
+// The thread's state of a key (or a mouse button) follows the messages it
+// has taken from its queue, not the keyboard: once it shows the last input
+// sent, the window has handled all of it.
+void AwaitHandled(WORD key, bool down) {
+  if (!WaitUntil([&] { return (::GetKeyState(key) < 0) == down; }))
+    throw std::runtime_error("the window never handled key " + std::to_string(key) + (down ? " down" : " up"));
+}
+
+POINT MiddleOf(HWND control) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+}  // namespace
+
+void TypeKeys(std::initializer_list<WORD> keys) { TypeToTheWindow(KeyInputs(keys)); }
 
 // What a button tells its window when it is clicked, by mouse or key
 // (BM_CLICK would need a shown window); the real mouse is ProgramTest's.
@@ -122,26 +184,52 @@ bool ShowActive(TForm& form) {
   return Activate(TypedTo);
 }
 
-// "Ctrl+A", "Shift+Home", "x": one modifier at most, then a letter, Home or End.
 void TypeChord(std::string_view chord) {
-  WORD modifier = 0;
-  for (const auto& [name, key] : {std::pair{std::string_view("Ctrl+"), WORD{VK_CONTROL}},
-                                  std::pair{std::string_view("Shift+"), WORD{VK_SHIFT}}}) {
-    if (chord.substr(0, name.size()) == name) {
-      modifier = key;
-      chord.remove_prefix(name.size());
-    }
+  const TWin32Key key = Win32Key(chord);
+  std::vector<INPUT> inputs = key.Down();
+  for (const INPUT& input : key.Up()) inputs.push_back(input);
+  TypeToTheWindow(std::move(inputs));
+}
+
+void KeyDown(std::string_view chord) {
+  const TWin32Key key = Win32Key(chord);
+  TypeToTheWindow(key.Down());
+  AwaitHandled(key.Key, true);
+}
+
+void KeyUp(std::string_view chord) {
+  const TWin32Key key = Win32Key(chord);
+  TypeToTheWindow(key.Up());
+  AwaitHandled(key.Modifiers.empty() ? key.Key : key.Modifiers.front(), false);
+}
+
+// The keyboard repeats a held key by sending it down again, without its modifiers.
+void KeyRepeats(std::string_view chord, int times) {
+  const TWin32Key key = Win32Key(chord);
+  TypeToTheWindow(std::vector<INPUT>(static_cast<std::size_t>(times), KeyInput(key.Key, false, key.Extended)));
+}
+
+void TypeQuickly(std::string_view chord, int times) {
+  const TWin32Key key = Win32Key(chord);
+  std::vector<INPUT> inputs;
+  for (int i = 0; i < times; ++i) {
+    for (const std::vector<INPUT>& half : {key.Down(), key.Up()}) inputs.insert(inputs.end(), half.begin(), half.end());
   }
-  WORD key = 0;
-  if (chord == "Home") key = VK_HOME;
-  if (chord == "End") key = VK_END;
-  if (chord.size() == 1) key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(chord[0])));
-  if (key == 0) throw std::invalid_argument("no such key: " + std::string(chord));
-  if (modifier != 0) {
-    TypeKeys({modifier, key});
-  } else {
-    TypeKeys({key});
-  }
+  TypeToTheWindow(std::move(inputs));
+}
+
+void MouseDown(TForm& form, std::string_view control) {
+  SendInputs(MouseInputs(MiddleOf(FindControl(form, std::string(control))), {MOUSEEVENTF_LEFTDOWN}));
+  AwaitHandled(VK_LBUTTON, true);
+}
+
+void MouseUp(TForm& form, std::string_view control) {
+  SendInputs(MouseInputs(MiddleOf(FindControl(form, std::string(control))), {MOUSEEVENTF_LEFTUP}));
+  AwaitHandled(VK_LBUTTON, false);
+}
+
+bool IsPushed(TForm& form, std::string_view button) {
+  return (::SendMessageA(FindControl(form, std::string(button)), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
 }
 
 void Focus(TForm& form, std::string_view control) { ::SetFocus(FindControl(form, std::string(control))); }
