@@ -418,10 +418,12 @@ bool IsRepeatedPress(const MSG& message) {
          message.message == WM_SYSCHAR;
 }
 
-// Return with Ctrl presses nothing, as on Qt: the dialog manager would
-// press the default button.
-bool IsCtrlReturn(const MSG& message) {
-  return message.message == WM_KEYDOWN && message.wParam == VK_RETURN && ::GetKeyState(VK_CONTROL) < 0;
+// Return with Shift or Ctrl presses nothing, as on Qt: the dialog manager
+// would press the default button (with Alt it is a system key, which it
+// leaves alone).
+bool IsReturnWithAModifier(const MSG& message) {
+  return message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+         (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0);
 }
 
 }  // namespace
@@ -430,7 +432,7 @@ bool TakeFormKeys(MSG& message) {
   const HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   TWin32FormPeer* form = root != nullptr ? TWin32FormPeer::Of(root) : nullptr;
   if (form == nullptr) return false;
-  return IsRepeatedPress(message) || IsCtrlReturn(message) || form->TakeTab(message) ||
+  return IsRepeatedPress(message) || IsReturnWithAModifier(message) || form->TakeTab(message) ||
          ::IsDialogMessageA(root, &message);
 }
 

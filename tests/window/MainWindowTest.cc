@@ -431,6 +431,8 @@ TEST_F(MainWindowPressTest, KeysThatAreNoPressChangeNothing) {
       {"Alt alone", "btnStart", "Alt"},
       {"Alt alone in the log", "Memo1", "Alt"},
       {"Ctrl+Return", "btnLap", "Ctrl+Return"},
+      {"Shift+Return", "btnLap", "Shift+Return"},
+      {"Alt+Return", "btnLap", "Alt+Return"},
       {"Ctrl+L", "btnStart", "Ctrl+L"},
       {"Q, no button's access key", "btnStart", "Q"},
       {"Alt+Q, no button's access key", "btnStart", "Alt+Q"},
