@@ -9,7 +9,6 @@
 
 #include "forms/Application.h"
 #include "forms/Backend.h"
-#include "forms/win32/Win32DialogKeys.h"
 #include "forms/win32/Win32Form.h"
 #include "forms/win32/Win32Window.h"
 

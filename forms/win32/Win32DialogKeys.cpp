@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "forms/win32/Win32Form.h"
-
 namespace Quorvane {
 
 bool TWin32TabOrder::Take(const MSG& message) const {
@@ -49,12 +47,9 @@ bool IsReturnWithAModifier(const MSG& message) {
 
 }  // namespace
 
-bool TakeFormKeys(MSG& message) {
-  const HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  const TWin32FormPeer* form = root != nullptr ? TWin32FormPeer::Of(root) : nullptr;
-  if (form == nullptr) return false;
-  return IsRepeatedPress(message) || IsReturnWithAModifier(message) || form->TabOrder().Take(message) ||
-         ::IsDialogMessageA(root, &message);
+bool TakeDialogKeys(MSG& message, HWND form, const TWin32TabOrder& tabOrder) {
+  return IsRepeatedPress(message) || IsReturnWithAModifier(message) || tabOrder.Take(message) ||
+         ::IsDialogMessageA(form, &message);
 }
 
 }  // namespace Quorvane

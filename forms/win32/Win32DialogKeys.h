@@ -1,6 +1,7 @@
 // The keys of a dialog on the backend's forms, as the message loop hands
 // them over before it dispatches a message: Tab along the form's own tab
-// order, then the dialog manager's keys, each press pressing once.
+// order, then the dialog manager's keys, each press pressing once. The
+// form's window hands them its tab order (TakeFormKeys, Win32Window.h).
 #pragma once
 
 #include <windows.h>
@@ -27,10 +28,10 @@ class TWin32TabOrder {
   std::vector<HWND> FControls;
 };
 
-// Hands a message of the thread's queue to a form's keyboard handling:
-// Tab and Shift+Tab along the form's tab order, then the dialog manager's
-// keys (Enter, access keys, arrows), a held key pressing once. Whether the
-// form took it.
-bool TakeFormKeys(MSG& message);
+// A message for the form's window or one of its controls: Tab and
+// Shift+Tab along the form's tab order, then the dialog manager's keys
+// (Enter, access keys, arrows), a held key pressing once. Whether they took
+// it.
+bool TakeDialogKeys(MSG& message, HWND form, const TWin32TabOrder& tabOrder);
 
 }  // namespace Quorvane

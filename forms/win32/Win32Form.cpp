@@ -302,4 +302,10 @@ void TWin32FormPeer::ResizeClientArea(TSize client) {
 
 HWND Win32Handle(const TForm& form) { return dynamic_cast<const TWin32FormPeer&>(form.Peer()).Handle(); }
 
+bool TakeFormKeys(MSG& message) {
+  const HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  const TWin32FormPeer* form = root != nullptr ? TWin32FormPeer::Of(root) : nullptr;
+  return form != nullptr && TakeDialogKeys(message, root, form->FTabOrder);
+}
+
 }  // namespace Quorvane

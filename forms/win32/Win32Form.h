@@ -38,20 +38,21 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   void SetPlace(int left, int top) override;
   // The controls stand among the window's children in the order they were
   // made, the order a reader meets them, which accessibility tools follow;
-  // Tab follows the tab order (TabOrder), which may differ.
+  // Tab follows the tab order (Win32DialogKeys.h), which may differ.
   void SetTabOrder(std::span<TControlPeer* const> order) override;
 
   HFONT FontFor(const TFont& font) override;
   HWND NewChild(const TControl& control, const char* className, DWORD style, DWORD exStyle,
                 const std::string& text) override;
 
-  const TWin32TabOrder& TabOrder() const { return FTabOrder; }
-
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // The peer of a window of the form class; nullptr for any other window.
   static TWin32FormPeer* Of(HWND window);
 
  private:
+  // Hands a message for the window to the dialog keys, with its tab order.
+  friend bool TakeFormKeys(MSG& message);
+
   // Hands each message to its handler below; the others go to DefWindowProc.
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_COMMAND: a control's notice goes to its peer.

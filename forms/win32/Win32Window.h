@@ -78,6 +78,12 @@ std::string WindowText(HWND window);
 // The system's text for an error code of GetLastError.
 std::string SystemErrorText(DWORD error);
 
+// Hands a message of the thread's queue to a form's keyboard handling, as
+// the message loop does before it dispatches one: Tab and Shift+Tab along
+// the form's tab order, then the dialog manager's keys (Enter, access
+// keys, arrows), a held key pressing once. Whether the form took it.
+bool TakeFormKeys(MSG& message);
+
 // Throws TWindowSystemError: "cannot make <what>", and the system's reason.
 [[noreturn]] void ThrowMadeNone(const std::string& what);
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "forms/win32/Win32Announcer.h"
-#include "forms/win32/Win32DialogKeys.h"
 #include "tests/window/Chord.h"
 #include "tests/window/WindowDriver.h"
 #include "tests/window/win32/RealInput.h"
