@@ -6,17 +6,17 @@
 #include <limits>
 
 #include "tests/support/CounterDouble.h"
+#include "tests/support/ExtendedOperation.h"
 #include "text/ValueText.h"
 
 namespace Quorvane {
 namespace {
 
+using Testing::BitsOf;
+using Testing::TBits;
 using Testing::TCounterDouble;
 
 std::string Text(Extended value) { return ValueText(value); }
-std::string CountsAt(int64_t counts, int64_t frequency) {
-  return Text(Extended::FromInt64(counts) * (Extended::FromInt64(1000) / Extended::FromInt64(frequency)));
-}
 
 TEST(QuorvaneTimerTest, ConstructionQueriesTheCounterOnce) {
   TCounterDouble counter(1193180);
@@ -41,19 +41,28 @@ TEST(QuorvaneTimerTest, TickIsTheNearestValueToOneCount) {
 }
 
 // Each operation takes at most one reading, so a script of readings fixes
-// every value exactly.
+// every value exactly: the count difference times the tick
+// (0xDBB3B47E9ED43E7F * 2^-74, the nearest to 1000/1193180), rounded to the
+// nearest extended value once.
 TEST(QuorvaneTimerTest, SplitsAreFromThePreviousMarkAndStopGivesTheTotal) {
+  // 11932 counts: 10.0001676193030389..., 0xA000AFC2F6CBB244 * 2^-60.
+  constexpr TBits Split{0x4002, 0xA000AFC2F6CBB244};
+  // 7409581 counts: 6209.9440151527849947..., 0xC20F8D57D1011EB6 * 2^-51.
+  constexpr TBits Total{0x400B, 0xC20F8D57D1011EB6};
   TCounterDouble counter(1193180);
   TQuorvaneTimer timer(nullptr);
   counter.Script({1000, 1000 + 11932, 1000 + 23864, 1000 + 35796, 1000 + 7409581});
   timer.Start();
   EXPECT_TRUE(timer.Measuring());
-  EXPECT_EQ(Text(timer.Elapsed()), CountsAt(11932, 1193180));
-  EXPECT_EQ(Text(timer.Elapsed()), CountsAt(11932, 1193180));
-  EXPECT_EQ(Text(timer.Elapsed()), CountsAt(11932, 1193180));
+  for (int split = 1; split <= 3; ++split) {
+    const Extended elapsed = timer.Elapsed();
+    EXPECT_EQ(BitsOf(elapsed), Split) << Testing::Hex(BitsOf(elapsed)) << ", split " << split;
+    EXPECT_EQ(Text(elapsed), "10.000167619303") << split;
+  }
   timer.Stop();
   EXPECT_FALSE(timer.Measuring());
-  EXPECT_EQ(Text(timer.Elapsed()), "6209.94401515279");  // from Start, not the last split
+  EXPECT_EQ(BitsOf(timer.Elapsed()), Total) << Testing::Hex(BitsOf(timer.Elapsed()));  // from Start, not the last split
+  EXPECT_EQ(Text(timer.Elapsed()), "6209.94401515279");
   EXPECT_EQ(counter.ReadingCount(), 6);
   timer.Stop();  // idle: nothing changes, no reading
   EXPECT_EQ(Text(timer.Elapsed()), "6209.94401515279");

@@ -1,17 +1,13 @@
 #include <algorithm>
-#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "forms/Backend.h"
 #include "forms/Control.h"
 #include "forms/Form.h"
-#include "forms/WindowSystemError.h"
 #include "forms/win32/Win32Dpi.h"
 #include "forms/win32/Win32Font.h"
 #include "forms/win32/Win32Form.h"
@@ -30,9 +26,6 @@ constexpr UINT DpiChangedMessage = 0x02E0;
 // The identifiers of a form's child windows: the dialog manager names the
 // default button by its identifier, so no two controls of a form share one.
 constexpr int FirstControlIdentifier = 100;
-
-// How a static control of the left, unwrapped kind draws its text.
-constexpr UINT StaticTextFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX;
 
 // The frame of every form: sizeable, with a caption; the border icons add
 // the system menu and the boxes.
@@ -61,16 +54,11 @@ ATOM FormClass() {
   return registered;
 }
 
-[[noreturn]] void ThrowMadeNone(const std::string& what) {
-  throw TWindowSystemError("cannot make " + what + ": " + SystemErrorText(::GetLastError()));
-}
-
 }  // namespace
 
 // The window is made hidden, at its place and size scaled to the system's
 // DPI, then sized anew if its monitor has another.
-TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events)
-    : FForm(form), FEvents(events), FMeasuring(::CreateCompatibleDC(nullptr)) {
+TWin32FormPeer::TWin32FormPeer(const TForm& form, TFormEvents& events) : FForm(form), FEvents(events) {
   FormClass();
   FDpi = Win32Dpi::Of(nullptr);
   const DWORD style = FrameStyle(form.BorderIcons());
@@ -91,8 +79,6 @@ TWin32FormPeer::~TWin32FormPeer() {
     FDestroying = true;
     ::DestroyWindow(FHandle);
   }
-  FCanvas.Release();
-  ::DeleteDC(FMeasuring);
 }
 
 void TWin32FormPeer::SetCaption(std::string_view caption) { ::SetWindowTextA(FHandle, std::string(caption).c_str()); }
@@ -124,89 +110,19 @@ void TWin32FormPeer::Repaint() {
 
 void TWin32FormPeer::Announce(std::string_view text) { FAnnouncer.Announce(FHandle, text); }
 
-// GDI's measure of the text, in the font at the window's DPI, widened where
-// the renderer draws the glyphs past it (Wine, for one, draws a 12-pixel
-// text up to 4 pixels beyond the width it reports): the text is drawn as a
-// static control draws it, into a bitmap with room to spare, and the last
-// column that holds ink counts too. Back in layout pixels, rounded up.
+// In the font at the window's DPI (Win32TextMeasure.h).
 TSize TWin32FormPeer::TextSize(std::string_view text, const TFont& font) const {
-  const HGDIOBJ previousFont = ::SelectObject(FMeasuring, const_cast<TWin32FormPeer&>(*this).FontFor(font));
-  SIZE extent{};
-  ::GetTextExtentPoint32A(FMeasuring, text.data(), static_cast<int>(text.size()), &extent);
-  const int width = std::max<int>(extent.cx, InkWidth(text, extent));
-  ::SelectObject(FMeasuring, previousFont);
-  return {Win32Dpi::UnscaledUp(width, FDpi), Win32Dpi::UnscaledUp(extent.cy, FDpi)};
+  return FTextMeasure.TextSize(text, const_cast<TWin32FormPeer&>(*this).FontFor(font), FDpi);
 }
 
-// The height a status bar needs for a line of its font within its borders
-// and the edge of its part, at the window's DPI: the font and the borders
-// asked of one made for that, never shown, and destroyed.
-int TWin32FormPeer::StatusBarHeight() const {
-  const HWND bar = ::CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | CCS_NORESIZE | CCS_NOPARENTALIGN, 0, 0, 0, 0,
-                                     FHandle, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-  if (bar == nullptr) ThrowMadeNone("a status bar to measure");
-  int borders[3] = {};  // horizontal, vertical, between the parts
-  ::SendMessageA(bar, SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
-  const HGDIOBJ previous = ::SelectObject(FMeasuring, reinterpret_cast<HFONT>(::SendMessageA(bar, WM_GETFONT, 0, 0)));
-  TEXTMETRICA metrics{};
-  ::GetTextMetricsA(FMeasuring, &metrics);
-  ::SelectObject(FMeasuring, previous);
-  ::DestroyWindow(bar);
-  constexpr int PartEdge = 1;  // the sunken edge drawn round each part, above and below
-  return Win32Dpi::UnscaledUp(metrics.tmHeight + 2 * (borders[1] + PartEdge), FDpi);
-}
-
-int TWin32FormPeer::InkWidth(std::string_view text, SIZE extent) const {
-  const TBitmap& canvas = FCanvas.Fit(FMeasuring, 2 * extent.cx + extent.cy, extent.cy);
-  const HGDIOBJ previousBitmap = ::SelectObject(FMeasuring, canvas.Handle);
-  RECT area{0, 0, canvas.Width, canvas.Height};
-  ::FillRect(FMeasuring, &area, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-  ::SetTextColor(FMeasuring, RGB(0, 0, 0));
-  ::SetBkMode(FMeasuring, TRANSPARENT);
-  ::DrawTextA(FMeasuring, text.data(), static_cast<int>(text.size()), &area, StaticTextFormat);
-  ::GdiFlush();
-  int ink = 0;
-  for (int y = 0; y < canvas.Height; ++y) {
-    const std::uint32_t* row = canvas.Pixels + static_cast<std::ptrdiff_t>(y) * canvas.Width;
-    for (int x = canvas.Width - 1; x >= ink; --x) {
-      if ((row[x] & 0xFFFFFF) != 0xFFFFFF) {
-        ink = x + 1;
-        break;
-      }
-    }
-  }
-  ::SelectObject(FMeasuring, previousBitmap);
-  return ink;
-}
-
-const TWin32FormPeer::TBitmap& TWin32FormPeer::TCanvas::Fit(HDC context, int width, int height) {
-  if (FBitmap.Handle != nullptr && FBitmap.Width >= width && FBitmap.Height >= height) return FBitmap;
-  Release();
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof format.bmiHeader;
-  format.bmiHeader.biWidth = std::max(width, FBitmap.Width);
-  format.bmiHeader.biHeight = -std::max(height, FBitmap.Height);  // top-down rows
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  void* pixels = nullptr;
-  FBitmap.Handle = ::CreateDIBSection(context, &format, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  if (FBitmap.Handle == nullptr) ThrowMadeNone("a bitmap to measure texts in");
-  FBitmap.Width = format.bmiHeader.biWidth;
-  FBitmap.Height = -format.bmiHeader.biHeight;
-  FBitmap.Pixels = static_cast<const std::uint32_t*>(pixels);
-  return FBitmap;
-}
-
-void TWin32FormPeer::TCanvas::Release() {
-  if (FBitmap.Handle != nullptr) ::DeleteObject(FBitmap.Handle);
-  FBitmap.Handle = nullptr;
-}
+// At the window's DPI, within its borders and the edge of its part (Win32TextMeasure.h).
+int TWin32FormPeer::StatusBarHeight() const { return FTextMeasure.StatusBarHeight(FHandle, FDpi); }
 
 void TWin32FormPeer::SetTabOrder(std::span<TControlPeer* const> order) {
-  FTabOrder.clear();
-  for (TControlPeer* control : order) FTabOrder.push_back(dynamic_cast<TWin32ChildPeer&>(*control).Handle());
-  FFocus = FTabOrder.empty() ? nullptr : FTabOrder.front();
+  std::vector<HWND> controls;
+  for (TControlPeer* control : order) controls.push_back(dynamic_cast<TWin32ChildPeer&>(*control).Handle());
+  FTabOrder.Set(std::move(controls));
+  FFocus = FTabOrder.First();
   if (FFocus != nullptr && ::GetActiveWindow() == FHandle) ::SetFocus(FFocus);
 }
 
@@ -229,27 +145,6 @@ HWND TWin32FormPeer::NewChild(const TControl& control, const char* className, DW
       ::GetModuleHandleA(nullptr), nullptr);
   if (child == nullptr) ThrowMadeNone("the " + std::string(className) + " control " + control.Name());
   return child;
-}
-
-bool TWin32FormPeer::TakeTab(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || FTabOrder.empty()) return false;
-  if (::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0) return false;
-  const HWND focus = ::GetFocus();
-  const auto at = std::find(FTabOrder.begin(), FTabOrder.end(), focus);
-  if (at == FTabOrder.end()) return false;
-  const bool backwards = ::GetKeyState(VK_SHIFT) < 0;
-  const auto count = static_cast<std::ptrdiff_t>(FTabOrder.size());
-  std::ptrdiff_t index = at - FTabOrder.begin();
-  for (std::ptrdiff_t step = 0; step < count; ++step) {
-    index = (index + (backwards ? count - 1 : 1)) % count;
-    const HWND next = FTabOrder[static_cast<std::size_t>(index)];
-    if (!::IsWindowVisible(next) || !::IsWindowEnabled(next)) continue;
-    ::SetFocus(next);
-    // As the dialog manager does: an edit control Tab enters shows its text selected.
-    if ((::SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) ::SendMessageA(next, EM_SETSEL, 0, -1);
-    return true;
-  }
-  return true;
 }
 
 LRESULT CALLBACK TWin32FormPeer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -407,33 +302,10 @@ void TWin32FormPeer::ResizeClientArea(TSize client) {
 
 HWND Win32Handle(const TForm& form) { return dynamic_cast<const TWin32FormPeer&>(form.Peer()).Handle(); }
 
-namespace {
-
-// A held key presses once, as on Qt: the dialog manager would press again at
-// each repeat of Return (a key going down) and of a character (an access
-// key, with Alt or alone). Bit 30: the key was down before this message.
-bool IsRepeatedPress(const MSG& message) {
-  if ((message.lParam & (LPARAM{1} << 30)) == 0) return false;
-  return (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) || message.message == WM_CHAR ||
-         message.message == WM_SYSCHAR;
-}
-
-// Return with Shift or Ctrl presses nothing, as on Qt: the dialog manager
-// would press the default button (with Alt it is a system key, which it
-// leaves alone).
-bool IsReturnWithAModifier(const MSG& message) {
-  return message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
-         (::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0);
-}
-
-}  // namespace
-
 bool TakeFormKeys(MSG& message) {
   const HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  TWin32FormPeer* form = root != nullptr ? TWin32FormPeer::Of(root) : nullptr;
-  if (form == nullptr) return false;
-  return IsRepeatedPress(message) || IsReturnWithAModifier(message) || form->TakeTab(message) ||
-         ::IsDialogMessageA(root, &message);
+  const TWin32FormPeer* form = root != nullptr ? TWin32FormPeer::Of(root) : nullptr;
+  return form != nullptr && TakeDialogKeys(message, root, form->FTabOrder);
 }
 
 }  // namespace Quorvane

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,7 +13,9 @@
 
 #include "forms/Backend.h"
 #include "forms/win32/Win32Announcer.h"
+#include "forms/win32/Win32DialogKeys.h"
 #include "forms/win32/Win32Font.h"
+#include "forms/win32/Win32TextMeasure.h"
 #include "forms/win32/Win32Window.h"
 
 namespace Quorvane {
@@ -37,22 +38,21 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   void SetPlace(int left, int top) override;
   // The controls stand among the window's children in the order they were
   // made, the order a reader meets them, which accessibility tools follow;
-  // Tab follows the tab order (TakeTab), which may differ.
+  // Tab follows the tab order (Win32DialogKeys.h), which may differ.
   void SetTabOrder(std::span<TControlPeer* const> order) override;
 
   HFONT FontFor(const TFont& font) override;
   HWND NewChild(const TControl& control, const char* className, DWORD style, DWORD exStyle,
                 const std::string& text) override;
 
-  // Tab and Shift+Tab from a control of the tab order: the focus moves to
-  // the next one, or the one before, of those shown and enabled.
-  bool TakeTab(const MSG& message);
-
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // The peer of a window of the form class; nullptr for any other window.
   static TWin32FormPeer* Of(HWND window);
 
  private:
+  // Hands a message for the window to the dialog keys, with its tab order.
+  friend bool TakeFormKeys(MSG& message);
+
   // Hands each message to its handler below; the others go to DefWindowProc.
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // WM_COMMAND: a control's notice goes to its peer.
@@ -83,34 +83,12 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   int OuterWidth(int clientWidth) const;
   void ResizeClientArea(TSize client);
 
-  // A bitmap of 32-bit pixels, rows top to bottom, that GDI draws into.
-  struct TBitmap {
-    HBITMAP Handle = nullptr;
-    int Width = 0;
-    int Height = 0;
-    const std::uint32_t* Pixels = nullptr;
-  };
-  // The bitmap texts are measured in, grown as they need.
-  class TCanvas {
-   public:
-    // A bitmap of at least that size; throws TWindowSystemError when the system makes none.
-    const TBitmap& Fit(HDC context, int width, int height);
-    void Release();
-
-   private:
-    TBitmap FBitmap;
-  };
-
-  // The width of the ink of the text in the font selected into FMeasuring.
-  int InkWidth(std::string_view text, SIZE extent) const;
-
   const TForm& FForm;
   TFormEvents& FEvents;
-  const HDC FMeasuring;  // a memory device context of the screen's kind
-  mutable TCanvas FCanvas;
+  mutable TWin32TextMeasure FTextMeasure;
   std::vector<std::pair<TFont, TWin32Font>> FFonts;  // made at FDpi
   int FChildren = 0;                                 // made so far, each with its identifier
-  std::vector<HWND> FTabOrder;
+  TWin32TabOrder FTabOrder;
   HWND FFocus = nullptr;     // the control to give the focus when the window is active again
   bool FDestroying = false;  // by this peer, which goes with its form
   TWin32Announcer FAnnouncer;

@@ -2,6 +2,7 @@
 
 #include "forms/Control.h"
 #include "forms/Form.h"
+#include "forms/WindowSystemError.h"
 
 namespace Quorvane {
 
@@ -32,6 +33,10 @@ std::string SystemErrorText(DWORD error) {
   while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.' || said.back() == ' '))
     said.pop_back();
   return said.empty() ? "error " + std::to_string(error) : said + " (error " + std::to_string(error) + ")";
+}
+
+void ThrowMadeNone(const std::string& what) {
+  throw TWindowSystemError("cannot make " + what + ": " + SystemErrorText(::GetLastError()));
 }
 
 HWND Win32Handle(const TControl& control) { return dynamic_cast<const TWin32ChildPeer&>(*control.Peer()).Handle(); }

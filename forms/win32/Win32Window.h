@@ -84,6 +84,9 @@ std::string SystemErrorText(DWORD error);
 // keys, arrows), a held key pressing once. Whether the form took it.
 bool TakeFormKeys(MSG& message);
 
+// Throws TWindowSystemError: "cannot make <what>", and the system's reason.
+[[noreturn]] void ThrowMadeNone(const std::string& what);
+
 // The native windows of a form and its controls, for the backend's own
 // tests and tools.
 HWND Win32Handle(const TForm& form);

@@ -23,13 +23,11 @@
 namespace Quorvane::Testing {
 namespace {
 
+// The counter of the commands' tests. Their expected texts are the value
+// texts of the nearest extended values to counts times the tick, the
+// nearest to 1000/1193180: 119318 counts are 100 ms exactly, and 1193180
+// are 1000.
 constexpr int64_t Frequency = 1193180;
-constexpr int64_t CountsPer100Ms = Frequency / 10;
-
-// The value text of a count difference, as the stopwatch measures it.
-std::string Milliseconds(int64_t counts) {
-  return ValueText(Extended::FromInt64(counts) * (Extended::FromInt64(1000) / Extended::FromInt64(Frequency)));
-}
 
 double Number(const std::string& text) {
   double value = 0;
@@ -119,27 +117,26 @@ TEST(CommandsWithoutCounterTest, EveryCommandWritesZero) {
 TEST_F(CommandsTest, SecondStartRestartsTheMeasurement) {
   FCounter.Script({1000, 1003, 50000, 50004, 60000});
   FWindow.Press("btnStart");
-  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = " + Milliseconds(3));
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = 0.00251428954558407");
   EXPECT_EQ(FWindow.Status(), "Running...");
   FWindow.Press("btnStart");
-  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = " + Milliseconds(4));
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = 0.00335238606077876");
   FWindow.Press("btnStop");
-  EXPECT_EQ(FWindow.Log(), (TLog{"Started", "ReStarted", "Stopped: " + Milliseconds(10000)}));
+  EXPECT_EQ(FWindow.Log(), (TLog{"Started", "ReStarted", "Stopped: 8.3809651519469"}));
 }
 
 TEST_F(CommandsTest, LapsAreSplitsAndStopTheTotalSinceStart) {
   FCounter.Script({1000, 1002, 1002 + 357955, 1002 + 357955 + 7409581, 1002 + 357955 + 7409581 + 5});
   FWindow.Press("btnStart");
   FWindow.Press("btnLap");
-  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = " + Milliseconds(357955));
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = 300.000838096515");
   EXPECT_EQ(FWindow.Status(), "Running...");
   FWindow.Press("btnLap");
   FWindow.Press("btnStop");
-  const std::string total = Milliseconds(2 + 357955 + 7409581 + 5);
+  // The total is of its own counts, 2 + 357955 + 7409581 + 5, not the laps added up.
   EXPECT_EQ(FWindow.Log(),
-            (TLog{"Started", "Lap: " + Milliseconds(357955), "Lap: 6209.94401515279", "Stopped: " + total}));
-  EXPECT_GE(Number(total), Number(Milliseconds(357955)) + Number("6209.94401515279"));
-  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = " + total);
+            (TLog{"Started", "Lap: 300.000838096515", "Lap: 6209.94401515279", "Stopped: 6509.95071992491"}));
+  EXPECT_EQ(FWindow.Label3(), "Elapsed Time / msec = 6509.95071992491");
   EXPECT_EQ(FWindow.Status(), "Stopped.");
 }
 
@@ -174,9 +171,8 @@ TEST_F(CommandsTest, TestLogsTwelveLinesAndLeavesTheStopwatchIdle) {
     const TLog log = window.Log();
     ASSERT_EQ(log.size(), before + 12) << measuringBefore;
     TLog expected{"Test Start"};
-    for (int lap = 0; lap < 10; ++lap)
-      expected.push_back("Lap #" + IntegerText(lap) + ": " + Milliseconds(CountsPer100Ms));
-    expected.push_back("Test End: " + Milliseconds(10 * CountsPer100Ms));
+    for (int lap = 0; lap < 10; ++lap) expected.push_back("Lap #" + IntegerText(lap) + ": 100");
+    expected.push_back("Test End: 1000");
     EXPECT_EQ(TLog(log.begin() + static_cast<std::ptrdiff_t>(before), log.end()), expected) << measuringBefore;
     EXPECT_EQ(window.Label3(), "Elapsed Time / msec = 1000");
     EXPECT_EQ(window.Status(), "Stopped.");
@@ -240,7 +236,7 @@ TEST_F(CommandsTest, ClearEmptiesOnlyTheLog) {
   EXPECT_EQ(FWindow.Status(), "Running...");
   EXPECT_TRUE(FWindow.Measuring());
   FWindow.Press("btnStop");
-  EXPECT_EQ(FWindow.Log(), (TLog{"Stopped: " + Milliseconds(3 * 1193)}));  // from Start, not from the Lap
+  EXPECT_EQ(FWindow.Log(), (TLog{"Stopped: 2.99954742788179"}));  // from Start, not from the Lap
 }
 
 TEST_F(CommandsTest, AccessKeysReachTheirCommands) {
@@ -296,9 +292,20 @@ TEST(CommandsRealClockTest, TestMeasuresAboutTenLapsOf100Milliseconds) {
   EXPECT_EQ(window.Label3(), "Elapsed Time / msec = " + log.back().substr(10));
 }
 
+// The long session's counter: at 8000 counts a second a count is 1/8 ms,
+// so every value the stopwatch gives is exact, and its text the exact
+// decimal of the eighths.
+constexpr int64_t EighthsFrequency = 8000;
+
+std::string Eighths(int64_t counts) {
+  static constexpr const char* Fractions[] = {"", ".125", ".25", ".375", ".5", ".625", ".75", ".875"};
+  return std::to_string(counts / 8) + Fractions[counts % 8];
+}
+
 // What a run of commands must leave in the log: the stopwatch's state and
 // the counter's readings followed step by step, one reading per Start,
-// Stop or Elapsed, as the double hands them out.
+// Stop or Elapsed, as the double hands them out; the readings only move
+// forward.
 class TCommandModel {
  public:
   explicit TCommandModel(int64_t step) : FStep(step) {}
@@ -311,11 +318,11 @@ class TCommandModel {
   void Stop() {
     if (FMeasuring) FElapsed = Read() - FStart;
     FMeasuring = false;
-    FLog.push_back("Stopped: " + Milliseconds(FElapsed));
+    FLog.push_back("Stopped: " + Eighths(FElapsed));
   }
   // Idle, Elapsed gives the value stored last: a split or a total.
   void Lap() {
-    const std::string split = Milliseconds(FMeasuring ? Split() : FElapsed);
+    const std::string split = Eighths(FMeasuring ? Split() : FElapsed);
     if (!FMeasuring) Restart();
     FLog.push_back("Lap: " + split);
   }
@@ -323,12 +330,12 @@ class TCommandModel {
     FLog.push_back("Test Start");
     Restart();
     for (int lap = 0; lap < 10; ++lap) {
-      FNow += CountsPer100Ms;
-      FLog.push_back("Lap #" + IntegerText(lap) + ": " + Milliseconds(Split()));
+      FNow += EighthsFrequency / 10;  // Sleep(100)
+      FLog.push_back("Lap #" + IntegerText(lap) + ": " + Eighths(Split()));
     }
     FElapsed = Read() - FStart;
     FMeasuring = false;
-    FLog.push_back("Test End: " + Milliseconds(FElapsed));
+    FLog.push_back("Test End: " + Eighths(FElapsed));
   }
   void Clear() { FLog.clear(); }
 
@@ -361,7 +368,7 @@ class TCommandModel {
 
 TEST(CommandsLongSessionTest, HundredThousandRandomCommandsLeaveExactlyTheLinesTheyImply) {
   constexpr int64_t Step = 977;
-  TCounterDouble counter(Frequency);
+  TCounterDouble counter(EighthsFrequency);
   counter.SetStep(Step);
   TSleepDouble sleep(counter);
   TWindowUnderTest window;

@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "forms/BuiltInLayouts.h"
 #include "forms/LayoutError.h"
 #include "tests/support/StoredLayoutWriter.h"
+#include "window/main.layout.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -119,9 +118,7 @@ TEST(StoredLayout, WrittenBackEachValueKeepsItsKindAndLine) {
 }
 
 TEST(StoredLayout, TheMainWindowsLayoutComesBackAsItWasRead) {
-  const std::optional<std::string_view> text = FindBuiltInLayout("TFormMain");
-  ASSERT_TRUE(text.has_value());
-  const TStoredLayout read = ParseStoredLayout(*text, "main");
+  const TStoredLayout read = ParseStoredLayout(std::string_view(MainLayout, sizeof MainLayout - 1), "main");
   ASSERT_GT(read.Components.size(), 10u);
   EXPECT_TRUE(SameStoredLayout(ParseStoredLayout(WriteStoredLayout(read), "written"), read));
 }

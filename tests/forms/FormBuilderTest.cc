@@ -15,8 +15,6 @@
 #include "forms/LayoutError.h"
 #include "forms/StoredLayout.h"
 #include "platform/ClassRegistry.h"
-#include "tests/window/TestApplication.h"
-#include "tests/window/WindowDriver.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -119,7 +117,7 @@ TEST(FormBuilder, CreatesAndSetsEachComponentInStoredOrderThenRunsOnCreateOnce) 
   EXPECT_EQ(form.Button1, form.FindComponent("Button1"));
   EXPECT_EQ(form.Second, form.FindComponent("Second"));
 
-  Click(form, "Button1");
+  form.Button1->Click();
   EXPECT_EQ(BuildLog.back(), "ButtonClick from Button1");
 
   // A form is built once: nothing runs its OnCreate again.
