@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "forms/Backend.h"
-#include "forms/Form.h"
 #include "forms/LayoutError.h"
 
 namespace Quorvane {
@@ -35,14 +34,15 @@ constexpr TPropertyInfo Properties[] = {
 
 const TClassInfo TControl::ClassInfo{"TControl", &TWidgetComponent::ClassInfo, nullptr, Properties};
 
-TControl::TControl(TComponent* owner) : TWidgetComponent(owner, FormOf(owner).Font()), FForm(FormOf(owner)) {}
+TControl::TControl(TComponent* owner)
+    : TWidgetComponent(owner, ParentOf(owner).ControlFont()), FParent(ParentOf(owner)) {}
 
 TControl::~TControl() = default;
 
-TForm& TControl::FormOf(TComponent* owner) {
-  if (owner == nullptr || !owner->ClassType().InheritsFrom(TForm::ClassInfo))
-    throw std::invalid_argument("a control is placed on a form, which owns it");
-  return static_cast<TForm&>(*owner);
+const TControlParent& TControl::ParentOf(TComponent* owner) {
+  const auto* parent = dynamic_cast<const TControlParent*>(owner);
+  if (parent == nullptr) throw std::invalid_argument("a control is placed on a form, which owns it");
+  return *parent;
 }
 
 void TControl::SetStoredBounds(const TRect& bounds, std::string_view setter) {

@@ -110,14 +110,14 @@ class TSettingsWriter {
 
 }  // namespace
 
-void TFormBuilder::Build(TForm& form) {
+void TFormBuilder::Build(TForm& form, TFormHost& host) {
   const std::string_view formClass = form.ClassType().Name;
   const std::optional<std::string_view> text = FindBuiltInLayout(formClass);
   if (!text) throw TLayoutError("no layout is built in for " + std::string(formClass));
-  Build(form, ParseStoredLayout(*text, "stored layout of " + std::string(formClass)));
+  Build(form, host, ParseStoredLayout(*text, "stored layout of " + std::string(formClass)));
 }
 
-void TFormBuilder::Build(TForm& form, const TStoredLayout& layout) {
+void TFormBuilder::Build(TForm& form, TFormHost& host, const TStoredLayout& layout) {
   if (form.FBuilt) throw std::logic_error("the form " + form.Name() + " is built already");
   form.FBuilt = true;
   const TSettingsWriter writer(form, layout);
@@ -132,7 +132,7 @@ void TFormBuilder::Build(TForm& form, const TStoredLayout& layout) {
         "the first block is the window, of class " + std::string(formClass.Name) + ", not " + Quoted(window.ClassName));
   form.SetName(window.Name);
   writer.Apply(form, formClass, window);
-  form.MakeWindow();
+  form.MakeWindow(host);
 
   // 2. Its components, in stored order.
   for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored) {

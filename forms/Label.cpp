@@ -1,6 +1,6 @@
 #include "forms/Label.h"
 
-#include "forms/Form.h"
+#include "forms/Backend.h"
 #include "platform/ClassRegistry.h"
 
 namespace Quorvane {
@@ -40,7 +40,7 @@ void TLabel::SetHeading(bool heading) {
 
 void TLabel::FitText() {
   if (!FAutoSize) return;
-  const TSize text = Form().Peer().TextSize(FCaption, Font());
+  const TSize text = Window().TextSize(FCaption, Font());
   Place({BoundsRect().Left, BoundsRect().Top, text.Width, text.Height});
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/Form.h"
+#include "forms/Backend.h"
 #include "platform/ClassRegistry.h"
 
 namespace Quorvane {
@@ -47,7 +47,7 @@ void TStatusBar::SetUseSystemFont(bool useSystemFont) {
 void TStatusBar::FitText() {
   if (!FUseSystemFont) return;
   const TRect& place = BoundsRect();
-  Place({place.Left, place.Top, place.Width, std::max(place.Height, Form().Peer().StatusBarHeight())});
+  Place({place.Left, place.Top, place.Width, std::max(place.Height, Window().StatusBarHeight())});
 }
 
 }  // namespace Quorvane

@@ -29,6 +29,9 @@
 namespace Quorvane::Testing {
 namespace {
 
+// The one application of the test process, on the headless window system.
+TApplication* Application = nullptr;
+
 // Stored out of order: the heading last, a button before the labels.
 constexpr std::string_view PanelLayout = R"(TPanelForm Panel {
   Caption = "Panel"
@@ -114,7 +117,7 @@ class FormLayerTest : public testing::Test {
 
   std::unique_ptr<TPanelForm> BuildPanel() {
     auto form = std::make_unique<TPanelForm>(nullptr);
-    TFormBuilder::Build(*form, ParseStoredLayout(PanelLayout, "panel layout"));
+    TFormBuilder::Build(*form, *Application, ParseStoredLayout(PanelLayout, "panel layout"));
     return form;
   }
 
@@ -270,7 +273,7 @@ TEST_F(FormLayerTest, AControlGoesWithItsNativeControlAndTheWindowGoesLast) {
 TEST_F(FormLayerTest, ClosingTheMainFormEndsTheApplicationAndClosingAnotherDoesNot) {
   const std::unique_ptr<TPanelForm> other = BuildPanel();
   RegisterBuiltInLayout(TPanelForm::ClassInfo.Name, PanelLayout);
-  TPanelForm& main = *TApplication::Running().CreateForm<TPanelForm>();
+  TPanelForm& main = *Application->CreateForm<TPanelForm>();
   TakeCalls();
   other->Close();
   main.Close();
@@ -376,5 +379,6 @@ int main(int argc, char** argv) {
   Quorvane::TApplication application;
   application.Initialize({"quorvane", "org.quorvane.Quorvane", [] { return std::string("quorvane"); }},
                          &Quorvane::OpenWindowSystem);
+  Quorvane::Testing::Application = &application;
   return RUN_ALL_TESTS();
 }

@@ -75,7 +75,7 @@ constexpr TPropertyInfo ProbeFormProperties[] = {Published<&TProbeForm::SetRate>
 QUORVANE_CLASS_INFO(TProbeForm, TForm, PROBE_FORM_FIELDS, .Properties = ProbeFormProperties);
 
 void Build(TForm& form, const std::string& text, const std::string& origin) {
-  TFormBuilder::Build(form, ParseStoredLayout(text, origin));
+  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(text, origin));
 }
 
 // The message a layout's build stops with, or "" when it builds.
@@ -192,7 +192,7 @@ TEST(FormBuilder, StopsAtWhatTheLayoutGetsWrongNamingItsLine) {
 
   TProbeForm form(nullptr);
   try {
-    TFormBuilder::Build(form);
+    TFormBuilder::Build(form, TestApplication());
     ADD_FAILURE() << "built without a layout";
   } catch (const TLayoutError& error) {
     EXPECT_STREQ(error.what(), "no layout is built in for TProbeForm");

@@ -330,7 +330,7 @@ TEST(AccessibilityReadingOrder, FollowsThePlacesNotTheOrderOfCreation) {
       "TLabel LevelFirst {\n  Left = 30\n  Top = 50\n}\n"
       "TLabel Top {\n  Left = 100\n  Top = 10\n  Heading = true\n}\n"
       "TLabel LevelSecond {\n  Left = 30\n  Top = 50\n}\n";
-  TFormBuilder::Build(form, ParseStoredLayout(layout, "places layout"));
+  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(layout, "places layout"));
   QAccessibleInterface& window = AccessibleOf(QtWidget(form));
   std::vector<std::string> order;
   for (int i = 0; i < window.childCount(); ++i) order.push_back(Text(window.child(i)->object()->objectName()));

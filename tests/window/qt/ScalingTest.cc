@@ -168,7 +168,7 @@ QUORVANE_CLASS_INFO(TBothBarsForm, TForm, BOTH_BARS_FIELDS);
 
 TEST(ScalingCorner, TheCornerBetweenTwoScrollBarsIsTheBoxsOwn) {
   TBothBarsForm form(nullptr);
-  TFormBuilder::Build(form, ParseStoredLayout("TBothBarsForm Form {\n  Width = 300\n  Height = 200\n}\n"
+  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout("TBothBarsForm Form {\n  Width = 300\n  Height = 200\n}\n"
                                               "TMemo Memo1 {\n  Left = 10\n  Top = 10\n  Width = 200\n"
                                               "  Height = 100\n  ScrollBars = ssBoth\n}\n",
                                               "both bars layout"));

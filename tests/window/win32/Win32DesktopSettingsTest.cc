@@ -40,7 +40,7 @@ QUORVANE_CLASS_INFO(TPlainForm, TForm, PLAIN_FIELDS);
 // No face, no height: the desktop's message font; a style of its own over it.
 TEST(Win32DesktopSettingsTest, AFontTheLayoutLeavesOpenIsTheDesktopsMessageFont) {
   TPlainForm form(nullptr);
-  TFormBuilder::Build(form, ParseStoredLayout(R"(TPlainForm Form {
+  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(R"(TPlainForm Form {
   Width = 200
   Height = 100
 }

@@ -133,7 +133,7 @@ QUORVANE_CLASS_INFO(TOrdersForm, TForm, ORDERS_FIELDS, .Methods = OrdersMethods)
 
 TEST(Win32DialogOrderTest, TabFollowsTheTabOrderAndEnterClicksTheFocusedButton) {
   TOrdersForm form(nullptr);
-  TFormBuilder::Build(form, ParseStoredLayout(OrdersLayout, "orders layout"));
+  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(OrdersLayout, "orders layout"));
   const HWND window = Win32Handle(form);
   EXPECT_EQ(ChildNames(window), (std::vector<std::string>{"Heading", "Left", "Middle", "Right"}));
 
