@@ -23,7 +23,7 @@ std::string ChoicesText(std::span<const std::string_view> choices) {
 }
 
 bool IsChoice(const TPropertyInfo& property, std::string_view name) {
-  return std::find(property.Choices.begin(), property.Choices.end(), name) != property.Choices.end();
+  return FindChoice(property.Choices, name).has_value();
 }
 
 // Applies the stored settings of one component, in stored order.
@@ -123,8 +123,7 @@ void TFormBuilder::Build(TForm& form, TFormHost& host, const TStoredLayout& layo
   const TSettingsWriter writer(form, layout);
   const TClassInfo& formClass = form.ClassType();
 
-  // 1. The window.
-  if (layout.Components.empty()) throw TLayoutError(layout.Origin, 1, "the layout holds no window");
+  // 1. The window, the first block of every parsed layout (StoredLayout.h).
   const TStoredComponent& window = layout.Components.front();
   if (window.ClassName != formClass.Name)
     throw TLayoutError(

@@ -166,21 +166,11 @@ struct ChoiceSetTraits<TChoiceSet<E>> {
   static constexpr bool IsSet = true;
 };
 
-// The names of a table of choices, in its order.
-template <const auto& Table>
-inline constexpr auto ChoiceNames = [] {
-  std::array<std::string_view, std::size(Table)> names{};
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = Table[i].Name;
-  return names;
-}();
-
 // The value the table gives the name; a name outside it throws
 // std::invalid_argument (the form builder lets none through).
 template <const auto& Table>
-constexpr auto ChoiceValue(std::string_view name) {
-  for (const auto& choice : Table) {
-    if (choice.Name == name) return choice.Value;
-  }
+constexpr auto ChosenValue(std::string_view name) {
+  if (const auto value = ChoiceValue<Table>(name)) return *value;
   throw std::invalid_argument(std::string(name) + " is none of the property's choices");
 }
 
@@ -232,18 +222,18 @@ constexpr TPropertyInfo Published(std::string_view name) {
                          [](TComponent& component, const TPropertyValue& value) {
                            Setting set;
                            for (const std::string& item : std::get<TIdentifierSet>(value).Names)
-                             set.Add(ComponentDetail::ChoiceValue<Table>(item));
+                             set.Add(ComponentDetail::ChosenValue<Table>(item));
                            (static_cast<Class&>(component).*Setter)(set);
                          },
-                         ComponentDetail::ChoiceNames<Table>};
+                         ChoiceNames<Table>};
   } else {
     static_assert(std::is_same_v<Setting, Choice>, "the setter takes one of the table's values");
     return TPropertyInfo{name, TPropertyType::Identifier,
                          [](TComponent& component, const TPropertyValue& value) {
-                           const Choice chosen = ComponentDetail::ChoiceValue<Table>(std::get<TIdentifier>(value).Name);
+                           const Choice chosen = ComponentDetail::ChosenValue<Table>(std::get<TIdentifier>(value).Name);
                            (static_cast<Class&>(component).*Setter)(chosen);
                          },
-                         ComponentDetail::ChoiceNames<Table>};
+                         ChoiceNames<Table>};
   }
 }
 
