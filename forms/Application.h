@@ -76,7 +76,6 @@ class TApplication : public TComponent, public TFormHost {
   void SetOnSettingsChange(std::function<void()> handler) { FOnSettingsChange = std::move(handler); }
   void SettingsChanged();
 
-
  private:
   // The window system opened by Initialize, which makes every form's window.
   TApplicationPeer& WindowSystem() override { return *FPeer; }

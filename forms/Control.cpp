@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "forms/Backend.h"
-#include "forms/LayoutError.h"
 
 namespace Quorvane {
 
@@ -32,7 +31,7 @@ constexpr TPropertyInfo Properties[] = {
 
 }  // namespace
 
-const TClassInfo TControl::ClassInfo{"TControl", &TWidgetComponent::ClassInfo, nullptr, Properties};
+QUORVANE_CLASS_INFO(TControl, TWidgetComponent, .Properties = Properties);
 
 TControl::TControl(TComponent* owner)
     : TWidgetComponent(owner, ParentOf(owner).ControlFont()), FParent(ParentOf(owner)) {}
@@ -76,7 +75,7 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetTabOrder(int64_t order) {
   RequireNoPeer(__func__);
   if (order < 0 || order > std::numeric_limits<int>::max())
-    throw TLayoutValueError("a tab order counts from 0 and stays below 2^31");
+    throw TPropertyValueError("a tab order counts from 0 and stays below 2^31");
   FTabOrder = static_cast<int>(order);
 }
 

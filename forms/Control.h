@@ -41,6 +41,8 @@ enum class TAlign { None, Bottom };
 
 class TControl : public TWidgetComponent {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   ~TControl() override;
 
   const TRect& BoundsRect() const { return FBounds; }
@@ -64,9 +66,6 @@ class TControl : public TWidgetComponent {
   // The native control, for the backend's own tools and tests; nullptr
   // until the form's layout is loaded.
   TControlPeer* Peer() const { return FPeer.get(); }
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  protected:
   // A control is owned by its form and stands on the form's window; owner

@@ -41,7 +41,7 @@ int ClientWidthLimit(int outerWidth) { return outerWidth == 0 ? 0 : std::max(1, 
 
 }  // namespace
 
-const TClassInfo TForm::ClassInfo{"TForm", &TWidgetComponent::ClassInfo, &CreateComponent<TForm>, Properties};
+QUORVANE_CLASS_INFO(TForm, TWidgetComponent, .Properties = Properties);
 
 TForm::TForm(TComponent* owner) : TWidgetComponent(owner, TFont{}) {}
 

@@ -45,6 +45,8 @@ enum class TBorderIcon { SystemMenu, Minimize, Maximize };
 
 class TForm : public TWidgetComponent, public TControlParent, private TFormEvents {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   // The window's boxes on its caption bar.
   struct TBorderIcons {
     bool SystemMenu = false;  // with the close box
@@ -99,9 +101,6 @@ class TForm : public TWidgetComponent, public TControlParent, private TFormEvent
   // The native window, for the backend, its tools and tests; the form must
   // have been built.
   TFormPeer& Peer() const;
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  protected:
   bool HasPeer() const override { return FPeer != nullptr; }

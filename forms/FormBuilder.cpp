@@ -10,7 +10,6 @@
 #include "forms/LayoutError.h"
 #include "forms/StoredLayout.h"
 #include "platform/ClassRegistry.h"
-#include "platform/DecimalLiteral.h"
 
 namespace Quorvane {
 
@@ -38,7 +37,7 @@ class TSettingsWriter {
       const TPropertyValue value = Convert(*target, property, stored.Name);
       try {
         target->Write(component, value);
-      } catch (const TLayoutValueError& error) {
+      } catch (const TPropertyValueError& error) {
         Fail(property, property.Name + " of " + stored.Name + ": " + error.what());
       }
     }
@@ -65,13 +64,10 @@ class TSettingsWriter {
         if (error != std::errc() || stop != end) Fail(property, where + ": " + value.Text + " is beyond 64 bits");
         return integer;
       }
-      case TPropertyType::ExtendedFloat: {
+      case TPropertyType::ExtendedFloat:
         if (value.Kind != TStoredValueKind::Integer && value.Kind != TStoredValueKind::Decimal)
           mismatch("a decimal number");
-        const std::optional<Extended> number = ParseDecimalLiteral(value.Text);
-        if (!number) Fail(property, where + ": " + value.Text + " has too many digits or too large an exponent");
-        return *number;
-      }
+        return TDecimalText{value.Text};
       case TPropertyType::Text:
         if (value.Kind != TStoredValueKind::String) mismatch("a string");
         return value.Text;

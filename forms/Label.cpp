@@ -13,11 +13,9 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TLabel::SetHeading>("Heading"),
 };
 
-const TClassRegistration Registration(TLabel::ClassInfo);
-
 }  // namespace
 
-const TClassInfo TLabel::ClassInfo{"TLabel", &TControl::ClassInfo, &CreateComponent<TLabel>, Properties};
+QUORVANE_REGISTERED_CLASS(TLabel, TControl, .Properties = Properties);
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 

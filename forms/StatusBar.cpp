@@ -16,11 +16,9 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TStatusBar::SetUseSystemFont>("UseSystemFont"),
 };
 
-const TClassRegistration Registration(TStatusBar::ClassInfo);
-
 }  // namespace
 
-const TClassInfo TStatusBar::ClassInfo{"TStatusBar", &TControl::ClassInfo, &CreateComponent<TStatusBar>, Properties};
+QUORVANE_REGISTERED_CLASS(TStatusBar, TControl, .Properties = Properties);
 
 TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {}
 

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/Choice.h"
-#include "platform/Extended.h"
 
 namespace Quorvane {
 
@@ -41,10 +40,25 @@ struct TIdentifier {
 struct TIdentifierSet {
   std::vector<std::string> Names;
 };
+// A decimal number as a stored layout spells it (0.00083809651519469, 1E-3,
+// 12): the writer of an ExtendedFloat property reads it (ExtendedProperty.h),
+// so that only a component with such a property knows the 80-bit type.
+struct TDecimalText {
+  std::string Text;
+};
 
 enum class TPropertyType { Integer, ExtendedFloat, Text, Boolean, Identifier, IdentifierSet, Event };
 
-using TPropertyValue = std::variant<int64_t, Extended, std::string, bool, TIdentifier, TIdentifierSet, TNotifyEvent>;
+using TPropertyValue =
+    std::variant<int64_t, TDecimalText, std::string, bool, TIdentifier, TIdentifierSet, TNotifyEvent>;
+
+// Thrown by a published-property writer given a value of the right type that
+// it cannot take (a font height that is not negative, say). The form builder
+// adds where the value stands in its layout.
+class TPropertyValueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // One published property: its name, its type, the identifiers it accepts
 // (for Identifier and IdentifierSet, in the order of its table of choices)
@@ -107,8 +121,8 @@ class TComponent {
   const std::string& Name() const { return FName; }
   void SetName(std::string name) { FName = std::move(name); }
 
-  // The description of the component's own class: each class that has a
-  // ClassInfo of its own returns it.
+  // The description of the component's own class: every class derived
+  // from TComponent declares its own, with QUORVANE_COMPONENT_CLASS.
   virtual const TClassInfo& ClassType() const { return ClassInfo; }
 
   // The owned components, in the order they were created.
@@ -137,17 +151,34 @@ class TComponent {
   std::vector<TComponent*> FComponents;
 };
 
-namespace ComponentDetail {
-
+// How a property whose setter takes a T is typed and read from the stored
+// value: one specialisation for each type a setter may take. These are the
+// types every component may use; ExtendedProperty.h adds the 80-bit
+// decimal, for the components that publish one.
 template <typename T>
-constexpr TPropertyType PropertyTypeOf() {
-  if constexpr (std::is_same_v<T, int64_t>) return TPropertyType::Integer;
-  else if constexpr (std::is_same_v<T, Extended>) return TPropertyType::ExtendedFloat;
-  else if constexpr (std::is_same_v<T, std::string>) return TPropertyType::Text;
-  else if constexpr (std::is_same_v<T, bool>) return TPropertyType::Boolean;
-  else if constexpr (std::is_same_v<T, TNotifyEvent>) return TPropertyType::Event;
-  else static_assert(!sizeof(T), "not a property type");
-}
+struct TPropertyTraits;
+
+// A property that takes the value as the variant holds it.
+template <typename T, TPropertyType PropertyType>
+struct THeldPropertyTraits {
+  static constexpr TPropertyType Type = PropertyType;
+  static const T& Read(const TPropertyValue& value) { return std::get<T>(value); }
+};
+template <>
+struct TPropertyTraits<int64_t> : THeldPropertyTraits<int64_t, TPropertyType::Integer> {};
+template <>
+struct TPropertyTraits<std::string> : THeldPropertyTraits<std::string, TPropertyType::Text> {};
+template <>
+struct TPropertyTraits<bool> : THeldPropertyTraits<bool, TPropertyType::Boolean> {};
+template <>
+struct TPropertyTraits<TNotifyEvent> : THeldPropertyTraits<TNotifyEvent, TPropertyType::Event> {};
+
+// Whether T declares its own ClassType (QUORVANE_COMPONENT_CLASS) rather
+// than inheriting its parent's.
+template <typename T>
+concept DescribesItself = std::is_same_v<decltype(&T::ClassType), const TClassInfo& (T::*)() const>;
+
+namespace ComponentDetail {
 
 template <typename Setter>
 struct SetterTraits;
@@ -197,10 +228,9 @@ struct FieldTraits<Component * Owner::*> {
 template <auto Setter>
 constexpr TPropertyInfo Published(std::string_view name) {
   using Traits = ComponentDetail::SetterTraits<decltype(Setter)>;
-  using Value = typename Traits::Value;
-  return TPropertyInfo{name, ComponentDetail::PropertyTypeOf<Value>(),
-                       [](TComponent& component, const TPropertyValue& value) {
-                         (static_cast<typename Traits::Class&>(component).*Setter)(std::get<Value>(value));
+  using Property = TPropertyTraits<typename Traits::Value>;
+  return TPropertyInfo{name, Property::Type, [](TComponent& component, const TPropertyValue& value) {
+                         (static_cast<typename Traits::Class&>(component).*Setter)(Property::Read(value));
                        }};
 }
 
@@ -247,13 +277,15 @@ constexpr TMethodInfo PublishedMethod(std::string_view name) {
 }
 
 // The TFieldInfo of a member `TLabel* TFormMain::Label1`:
-// PublishedField<&TFormMain::Label1>("Label1").
+// PublishedField<&TFormMain::Label1>("Label1"). The member's class
+// describes itself, so the form builder can check the component it points at.
 template <auto Field>
 constexpr TFieldInfo PublishedField(std::string_view name) {
   using Traits = ComponentDetail::FieldTraits<decltype(Field)>;
-  return TFieldInfo{name, &Traits::ComponentClass::ClassInfo, [](TComponent& owner, TComponent& component) {
-                      static_cast<typename Traits::OwnerClass&>(owner).*Field =
-                          static_cast<typename Traits::ComponentClass*>(&component);
+  using Component = typename Traits::ComponentClass;
+  static_assert(DescribesItself<Component>, "the field's class declares QUORVANE_COMPONENT_CLASS()");
+  return TFieldInfo{name, &Component::ClassInfo, [](TComponent& owner, TComponent& component) {
+                      static_cast<typename Traits::OwnerClass&>(owner).*Field = static_cast<Component*>(&component);
                     }};
 }
 
@@ -262,25 +294,56 @@ template <typename T>
 TComponent* CreateComponent(TComponent* owner) {
   return new T(owner);
 }
+// The same, or none for an abstract class.
+template <typename T>
+constexpr auto ComponentCreator() -> TComponent* (*)(TComponent* owner) {
+  if constexpr (std::is_abstract_v<T>) {
+    return nullptr;
+  } else {
+    return &CreateComponent<T>;
+  }
+}
 
-// A class's published fields, each named once in its list FIELDS(FIELD) of FIELD(Class, Name), so that a member and its
-// name cannot differ: QUORVANE_PUBLISHED_FIELDS declares them in the class, QUORVANE_CLASS_INFO defines its ClassInfo.
-#define QUORVANE_FIELD_MEMBER(Class, Name) Class* Name = nullptr;
-#define QUORVANE_FIELD_INFO(Class, Name) ::Quorvane::PublishedField<&TOwner::Name>(#Name),
-// The fields, ClassType and the declaration of ClassInfo.
-#define QUORVANE_PUBLISHED_FIELDS(FIELDS)                                        \
-  FIELDS(QUORVANE_FIELD_MEMBER)                                                  \
+// What describes a class derived from TComponent, stated once.
+//
+// In the public part of its body, the class declares its description and
+// the ClassType that returns it, with one line, QUORVANE_COMPONENT_CLASS();,
+// which stands for these two declarations:
+//   const TClassInfo& ClassType() const override { return ClassInfo; }
+//   static const TClassInfo ClassInfo;
+// In its file, one line defines that ClassInfo: QUORVANE_CLASS_INFO(Self,
+// Base, ...) names the class and its parent, makes Create construct a Self
+// (none for an abstract class) and takes its lists designated, in the order
+// Properties, Methods, Fields:
+//   QUORVANE_CLASS_INFO(TFormMain, TForm, .Methods = Methods, .Fields = Fields);
+// A kind that a layout creates by name registers itself in the same line
+// with QUORVANE_REGISTERED_CLASS (ClassRegistry.h). A class whose body lacks
+// the declarations fails to build at that line, so none can report its
+// parent's description as its own.
+#define QUORVANE_COMPONENT_CLASS()                                               \
   const ::Quorvane::TClassInfo& ClassType() const override { return ClassInfo; } \
   static const ::Quorvane::TClassInfo ClassInfo
-// ClassInfo, with the class's own properties and methods designated: (TFormMain, TForm, FIELDS, .Methods = Methods).
-#define QUORVANE_CLASS_INFO(Self, Base, FIELDS, ...)                                         \
-  constexpr auto Self##Fields = [] {                                                         \
-    using TOwner = Self;                                                                     \
-    return std::array{FIELDS(QUORVANE_FIELD_INFO)};                                          \
-  }();                                                                                       \
-  const ::Quorvane::TClassInfo Self::ClassInfo {                                             \
-    .Name = #Self, .Parent = &Base::ClassInfo, .Create = &::Quorvane::CreateComponent<Self>, \
-    __VA_OPT__(__VA_ARGS__, ).Fields = Self##Fields                                          \
+
+#define QUORVANE_CLASS_INFO(Self, Base, ...)                                                          \
+  static_assert(::Quorvane::DescribesItself<Self> && std::is_base_of_v<Base, Self>,                   \
+                #Self " derives from " #Base " and declares QUORVANE_COMPONENT_CLASS() in its body"); \
+  constinit const ::Quorvane::TClassInfo Self::ClassInfo {                                            \
+    .Name = #Self, .Parent = &Base::ClassInfo,                                                        \
+    .Create = ::Quorvane::ComponentCreator<Self>() __VA_OPT__(, ) __VA_ARGS__                         \
   }
+
+// A class's published fields and handlers, each named once, in two lists of
+// the class: FIELDS(FIELD, Owner), whose every entry FIELD(Owner, TLabel,
+// Label1) is a field `TLabel* Label1` of the class Owner, and
+// METHODS(METHOD, Owner), whose every entry METHOD(Owner, btnStartClick) is
+// a handler `void btnStartClick(TComponent* sender)`. In the class body,
+// FIELDS(QUORVANE_FIELD_MEMBER, Self) and METHODS(QUORVANE_METHOD_MEMBER,
+// Self) declare the members; in its file, FIELDS(QUORVANE_FIELD_INFO, Self)
+// and METHODS(QUORVANE_METHOD_INFO, Self) are the entries of the tables
+// that its ClassInfo designates as Fields and Methods.
+#define QUORVANE_FIELD_MEMBER(Owner, Class, Name) Class* Name = nullptr;
+#define QUORVANE_FIELD_INFO(Owner, Class, Name) ::Quorvane::PublishedField<&Owner::Name>(#Name),
+#define QUORVANE_METHOD_MEMBER(Owner, Name) void Name(::Quorvane::TComponent* sender);
+#define QUORVANE_METHOD_INFO(Owner, Name) ::Quorvane::PublishedMethod<&Owner::Name>(#Name),
 
 }  // namespace Quorvane

@@ -94,20 +94,22 @@ TLabel Heading {
 }
 )";
 
-#define PANEL_FIELDS(FIELD) \
-  FIELD(TButton, Go)        \
-  FIELD(TLabel, Value)      \
-  FIELD(TMemo, Log)         \
-  FIELD(TButton, Quit)      \
-  FIELD(TStatusBar, Bar)    \
-  FIELD(TLabel, Heading)
+#define PANEL_FIELDS(FIELD, Owner) \
+  FIELD(Owner, TButton, Go)        \
+  FIELD(Owner, TLabel, Value)      \
+  FIELD(Owner, TMemo, Log)         \
+  FIELD(Owner, TButton, Quit)      \
+  FIELD(Owner, TStatusBar, Bar)    \
+  FIELD(Owner, TLabel, Heading)
 
 class TPanelForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(PANEL_FIELDS);
+  PANEL_FIELDS(QUORVANE_FIELD_MEMBER, TPanelForm)
 };
-QUORVANE_CLASS_INFO(TPanelForm, TForm, PANEL_FIELDS);
+constexpr TFieldInfo TPanelFormFields[] = {PANEL_FIELDS(QUORVANE_FIELD_INFO, TPanelForm)};
+QUORVANE_CLASS_INFO(TPanelForm, TForm, .Fields = TPanelFormFields);
 
 // What the headless peers are told while the test lives.
 class FormLayerTest : public testing::Test {

@@ -15,6 +15,7 @@
 #include "forms/LayoutError.h"
 #include "forms/StoredLayout.h"
 #include "platform/ClassRegistry.h"
+#include "platform/ExtendedProperty.h"
 #include "tests/window/TestApplication.h"
 #include "tests/window/WindowDriver.h"
 
@@ -28,51 +29,56 @@ std::vector<std::string> BuildLog;
 class TOrderProbe : public TComponent {
  public:
   explicit TOrderProbe(TComponent* owner) : TComponent(owner) { BuildLog.push_back("created"); }
+  QUORVANE_COMPONENT_CLASS();
   void SetMark(int64_t mark) { BuildLog.push_back(Name() + ".Mark = " + std::to_string(mark)); }
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  protected:
   void Loaded() override { BuildLog.push_back(Name() + " loaded"); }
 };
 
 constexpr TPropertyInfo OrderProbeProperties[] = {Published<&TOrderProbe::SetMark>("Mark")};
-const TClassInfo TOrderProbe::ClassInfo{"TOrderProbe", &TComponent::ClassInfo, &CreateComponent<TOrderProbe>,
-                                        OrderProbeProperties};
+QUORVANE_CLASS_INFO(TOrderProbe, TComponent, .Properties = OrderProbeProperties);
 
 // A form whose layout the first test writes: two probes around a button.
-#define ORDER_FORM_FIELDS(FIELD) \
-  FIELD(TOrderProbe, First)      \
-  FIELD(TButton, Button1)        \
-  FIELD(TOrderProbe, Second)
+#define ORDER_FORM_FIELDS(FIELD, Owner) \
+  FIELD(Owner, TOrderProbe, First)      \
+  FIELD(Owner, TButton, Button1)        \
+  FIELD(Owner, TOrderProbe, Second)
 
 class TOrderForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(ORDER_FORM_FIELDS);
+  ORDER_FORM_FIELDS(QUORVANE_FIELD_MEMBER, TOrderForm)
   void FormCreate(TComponent*) {
     BuildLog.push_back("OnCreate with " + std::to_string(Components().size()) + " components");
   }
   void ButtonClick(TComponent* sender) { BuildLog.push_back("ButtonClick from " + sender->Name()); }
 };
 
-constexpr TMethodInfo OrderFormMethods[] = {PublishedMethod<&TOrderForm::FormCreate>("FormCreate"),
-                                            PublishedMethod<&TOrderForm::ButtonClick>("ButtonClick")};
-QUORVANE_CLASS_INFO(TOrderForm, TForm, ORDER_FORM_FIELDS, .Methods = OrderFormMethods);
+#define ORDER_FORM_METHODS(METHOD, Owner) \
+  METHOD(Owner, FormCreate)               \
+  METHOD(Owner, ButtonClick)
+
+constexpr TMethodInfo OrderFormMethods[] = {ORDER_FORM_METHODS(QUORVANE_METHOD_INFO, TOrderForm)};
+constexpr TFieldInfo TOrderFormFields[] = {ORDER_FORM_FIELDS(QUORVANE_FIELD_INFO, TOrderForm)};
+QUORVANE_CLASS_INFO(TOrderForm, TForm, .Methods = OrderFormMethods, .Fields = TOrderFormFields);
 
 // A form with one field, a label, and a decimal property of its own, for
 // the layouts that go wrong.
-#define PROBE_FORM_FIELDS(FIELD) FIELD(TLabel, Label1)
+#define PROBE_FORM_FIELDS(FIELD, Owner) FIELD(Owner, TLabel, Label1)
 
 class TProbeForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(PROBE_FORM_FIELDS);
+  PROBE_FORM_FIELDS(QUORVANE_FIELD_MEMBER, TProbeForm)
   void SetRate(Extended) {}  // only its type matters here
 };
 
 constexpr TPropertyInfo ProbeFormProperties[] = {Published<&TProbeForm::SetRate>("Rate")};
-QUORVANE_CLASS_INFO(TProbeForm, TForm, PROBE_FORM_FIELDS, .Properties = ProbeFormProperties);
+constexpr TFieldInfo TProbeFormFields[] = {PROBE_FORM_FIELDS(QUORVANE_FIELD_INFO, TProbeForm)};
+QUORVANE_CLASS_INFO(TProbeForm, TForm, .Properties = ProbeFormProperties, .Fields = TProbeFormFields);
 
 void Build(TForm& form, const std::string& text, const std::string& origin) {
   TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(text, origin));

@@ -157,21 +157,24 @@ TEST_F(ScalingTest, LogsFrameIsItsOutermostDevicePixelsFocusedOrNot) {
 }
 
 // A form with a box that shows both scroll bars, for the corner between them.
-#define BOTH_BARS_FIELDS(FIELD) FIELD(TMemo, Memo1)
+#define BOTH_BARS_FIELDS(FIELD, Owner) FIELD(Owner, TMemo, Memo1)
 
 class TBothBarsForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(BOTH_BARS_FIELDS);
+  BOTH_BARS_FIELDS(QUORVANE_FIELD_MEMBER, TBothBarsForm)
 };
-QUORVANE_CLASS_INFO(TBothBarsForm, TForm, BOTH_BARS_FIELDS);
+constexpr TFieldInfo TBothBarsFormFields[] = {BOTH_BARS_FIELDS(QUORVANE_FIELD_INFO, TBothBarsForm)};
+QUORVANE_CLASS_INFO(TBothBarsForm, TForm, .Fields = TBothBarsFormFields);
 
 TEST(ScalingCorner, TheCornerBetweenTwoScrollBarsIsTheBoxsOwn) {
   TBothBarsForm form(nullptr);
-  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout("TBothBarsForm Form {\n  Width = 300\n  Height = 200\n}\n"
-                                              "TMemo Memo1 {\n  Left = 10\n  Top = 10\n  Width = 200\n"
-                                              "  Height = 100\n  ScrollBars = ssBoth\n}\n",
-                                              "both bars layout"));
+  TFormBuilder::Build(form, TestApplication(),
+                      ParseStoredLayout("TBothBarsForm Form {\n  Width = 300\n  Height = 200\n}\n"
+                                        "TMemo Memo1 {\n  Left = 10\n  Top = 10\n  Width = 200\n"
+                                        "  Height = 100\n  ScrollBars = ssBoth\n}\n",
+                                        "both bars layout"));
   QWidget& window = QtWidget(form);
   auto& box = FindWidget<QPlainTextEdit>(window, "Memo1");
   QPalette marked = box.palette();

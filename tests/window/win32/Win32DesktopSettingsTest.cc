@@ -26,21 +26,24 @@ LOGFONTA FontOf(HWND window) {
   return face;
 }
 
-#define PLAIN_FIELDS(FIELD) \
-  FIELD(TLabel, Plain)      \
-  FIELD(TLabel, Bold)
+#define PLAIN_FIELDS(FIELD, Owner) \
+  FIELD(Owner, TLabel, Plain)      \
+  FIELD(Owner, TLabel, Bold)
 
 class TPlainForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(PLAIN_FIELDS);
+  PLAIN_FIELDS(QUORVANE_FIELD_MEMBER, TPlainForm)
 };
-QUORVANE_CLASS_INFO(TPlainForm, TForm, PLAIN_FIELDS);
+constexpr TFieldInfo TPlainFormFields[] = {PLAIN_FIELDS(QUORVANE_FIELD_INFO, TPlainForm)};
+QUORVANE_CLASS_INFO(TPlainForm, TForm, .Fields = TPlainFormFields);
 
 // No face, no height: the desktop's message font; a style of its own over it.
 TEST(Win32DesktopSettingsTest, AFontTheLayoutLeavesOpenIsTheDesktopsMessageFont) {
   TPlainForm form(nullptr);
-  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(R"(TPlainForm Form {
+  TFormBuilder::Build(form, TestApplication(),
+                      ParseStoredLayout(R"(TPlainForm Form {
   Width = 200
   Height = 100
 }
@@ -53,7 +56,7 @@ TLabel Bold {
   FontStyle = [fsBold]
 }
 )",
-                                              "plain layout"));
+                                        "plain layout"));
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
   ASSERT_TRUE(::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
