@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -214,14 +215,6 @@ constexpr bool FitsInASet() {
   return true;
 }
 
-template <typename Field>
-struct FieldTraits;
-template <typename Owner, typename Component>
-struct FieldTraits<Component * Owner::*> {
-  using OwnerClass = Owner;
-  using ComponentClass = Component;
-};
-
 }  // namespace ComponentDetail
 
 // The TPropertyInfo of a setter `void C::Set...(T)`: Published<&TButton::SetCaption>("Caption").
@@ -267,26 +260,60 @@ constexpr TPropertyInfo Published(std::string_view name) {
   }
 }
 
-// The TMethodInfo of a handler `void C::Handler(TComponent* sender)`.
-template <auto Handler>
-constexpr TMethodInfo PublishedMethod(std::string_view name) {
-  return TMethodInfo{name, [](TComponent& receiver, TComponent* sender) {
-                       using Class = typename ComponentDetail::SetterTraits<decltype(Handler)>::Class;
-                       (static_cast<Class&>(receiver).*Handler)(sender);
-                     }};
+// One entry of a class's list of published fields, FIELD(TLabel, Label1):
+// the field's name, and Member, whose call on an owner of the class gives
+// the owner's field. FieldEntry<TLabel>("Label1", [](auto& owner) -> TLabel*& { return owner.Label1; }).
+template <typename Component, typename Member>
+struct TFieldEntry {
+  std::string_view Name;
+};
+template <typename Component, typename Member>
+constexpr TFieldEntry<Component, Member> FieldEntry(std::string_view name, Member) {
+  return {name};
 }
 
-// The TFieldInfo of a member `TLabel* TFormMain::Label1`:
-// PublishedField<&TFormMain::Label1>("Label1"). The member's class
-// describes itself, so the form builder can check the component it points at.
-template <auto Field>
-constexpr TFieldInfo PublishedField(std::string_view name) {
-  using Traits = ComponentDetail::FieldTraits<decltype(Field)>;
-  using Component = typename Traits::ComponentClass;
+// One entry of a class's list of published handlers, METHOD(btnStartClick):
+// the handler's name, and Handler, whose call on a receiver of the class
+// with the sender calls it.
+template <typename Handler>
+struct TMethodEntry {
+  std::string_view Name;
+};
+template <typename Handler>
+constexpr TMethodEntry<Handler> MethodEntry(std::string_view name, Handler) {
+  return {name};
+}
+
+// The TFieldInfo of a field of Owner. The field's class describes itself,
+// so that the form builder can check the component it points at.
+template <typename Owner, typename Component, typename Member>
+constexpr TFieldInfo PublishedField(TFieldEntry<Component, Member> entry) {
   static_assert(DescribesItself<Component>, "the field's class declares QUORVANE_COMPONENT_CLASS()");
-  return TFieldInfo{name, &Component::ClassInfo, [](TComponent& owner, TComponent& component) {
-                      static_cast<typename Traits::OwnerClass&>(owner).*Field = static_cast<Component*>(&component);
+  return TFieldInfo{entry.Name, &Component::ClassInfo, [](TComponent& owner, TComponent& component) {
+                      Member{}(static_cast<Owner&>(owner)) = static_cast<Component*>(&component);
                     }};
+}
+
+// The TMethodInfo of a handler of Owner.
+template <typename Owner, typename Handler>
+constexpr TMethodInfo PublishedMethod(TMethodEntry<Handler> entry) {
+  return TMethodInfo{
+      entry.Name, [](TComponent& receiver, TComponent* sender) { Handler{}(static_cast<Owner&>(receiver), sender); }};
+}
+
+// The tables of Owner's published fields and handlers, in the order of the
+// entries.
+template <typename Owner, typename... Entries>
+constexpr auto PublishedFields(std::tuple<Entries...> entries) {
+  return std::apply(
+      [](auto... entry) { return std::array<TFieldInfo, sizeof...(Entries)>{PublishedField<Owner>(entry)...}; },
+      entries);
+}
+template <typename Owner, typename... Entries>
+constexpr auto PublishedMethods(std::tuple<Entries...> entries) {
+  return std::apply(
+      [](auto... entry) { return std::array<TMethodInfo, sizeof...(Entries)>{PublishedMethod<Owner>(entry)...}; },
+      entries);
 }
 
 // The Create entry of a class's TClassInfo.
@@ -333,17 +360,28 @@ constexpr auto ComponentCreator() -> TComponent* (*)(TComponent* owner) {
   }
 
 // A class's published fields and handlers, each named once, in two lists of
-// the class: FIELDS(FIELD, Owner), whose every entry FIELD(Owner, TLabel,
-// Label1) is a field `TLabel* Label1` of the class Owner, and
-// METHODS(METHOD, Owner), whose every entry METHOD(Owner, btnStartClick) is
-// a handler `void btnStartClick(TComponent* sender)`. In the class body,
-// FIELDS(QUORVANE_FIELD_MEMBER, Self) and METHODS(QUORVANE_METHOD_MEMBER,
-// Self) declare the members; in its file, FIELDS(QUORVANE_FIELD_INFO, Self)
-// and METHODS(QUORVANE_METHOD_INFO, Self) are the entries of the tables
-// that its ClassInfo designates as Fields and Methods.
-#define QUORVANE_FIELD_MEMBER(Owner, Class, Name) Class* Name = nullptr;
-#define QUORVANE_FIELD_INFO(Owner, Class, Name) ::Quorvane::PublishedField<&Owner::Name>(#Name),
-#define QUORVANE_METHOD_MEMBER(Owner, Name) void Name(::Quorvane::TComponent* sender);
-#define QUORVANE_METHOD_INFO(Owner, Name) ::Quorvane::PublishedMethod<&Owner::Name>(#Name),
+// the class: FIELDS(FIELD), whose every entry FIELD(TLabel, Label1) is a
+// field `TLabel* Label1`, and METHODS(METHOD), whose every entry
+// METHOD(btnStartClick) is a handler `void btnStartClick(TComponent*
+// sender)`; QUORVANE_NO_FIELDS and QUORVANE_NO_METHODS are the empty lists.
+// In the class body, FIELDS(QUORVANE_FIELD_MEMBER) and
+// METHODS(QUORVANE_METHOD_MEMBER) declare the members. In its file,
+// QUORVANE_PUBLISHING_CLASS_INFO(Self, Base, FIELDS, METHODS, ...) defines
+// the constant tables Self##Fields and Self##Methods of their entries, then
+// Self::ClassInfo with them and the further lists designated, as
+// QUORVANE_CLASS_INFO does:
+//   QUORVANE_PUBLISHING_CLASS_INFO(TFormMain, TForm, QUORVANE_FORM_MAIN_FIELDS, QUORVANE_FORM_MAIN_METHODS);
+#define QUORVANE_NO_FIELDS(FIELD)
+#define QUORVANE_NO_METHODS(METHOD)
+#define QUORVANE_FIELD_MEMBER(Class, Name) Class* Name = nullptr;
+#define QUORVANE_METHOD_MEMBER(Name) void Name(::Quorvane::TComponent* sender);
+#define QUORVANE_FIELD_ENTRY(Class, Name) \
+  ::Quorvane::FieldEntry<Class>(#Name, [](auto& owner) -> Class*& { return owner.Name; }),
+#define QUORVANE_METHOD_ENTRY(Name) \
+  ::Quorvane::MethodEntry(#Name, [](auto& receiver, ::Quorvane::TComponent* sender) { receiver.Name(sender); }),
+#define QUORVANE_PUBLISHING_CLASS_INFO(Self, Base, FIELDS, METHODS, ...)                                         \
+  constexpr auto Self##Fields = ::Quorvane::PublishedFields<Self>(std::tuple{FIELDS(QUORVANE_FIELD_ENTRY)});     \
+  constexpr auto Self##Methods = ::Quorvane::PublishedMethods<Self>(std::tuple{METHODS(QUORVANE_METHOD_ENTRY)}); \
+  QUORVANE_CLASS_INFO(Self, Base, __VA_ARGS__ __VA_OPT__(, ).Methods = Self##Methods, .Fields = Self##Fields)
 
 }  // namespace Quorvane

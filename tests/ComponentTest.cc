@@ -55,8 +55,8 @@ constexpr TPropertyInfo ProbeProperties[] = {
     Published<&TProbe::SetShade, ProbeShades>("Shade"),
     Published<&TProbe::SetShades, ProbeShades>("Shades"),
 };
-constexpr TMethodInfo ProbeMethods[] = {PublishedMethod<&TProbe::Clicked>("Clicked")};
-QUORVANE_CLASS_INFO(TProbe, TComponent, .Properties = ProbeProperties, .Methods = ProbeMethods);
+#define PROBE_METHODS(METHOD) METHOD(Clicked)
+QUORVANE_PUBLISHING_CLASS_INFO(TProbe, TComponent, QUORVANE_NO_FIELDS, PROBE_METHODS, .Properties = ProbeProperties);
 
 TEST(ComponentTest, OwnerDestroysItsComponentsNewestFirst) {
   std::vector<std::string> log;

@@ -22,12 +22,9 @@ constexpr const char* Cleared = "Log cleared";
 constexpr int32_t TestLaps = 10;
 constexpr uint32_t TestLapMilliseconds = 100;
 
-constexpr TMethodInfo Methods[] = {QUORVANE_FORM_MAIN_METHODS(QUORVANE_METHOD_INFO, TFormMain)};
-constexpr TFieldInfo Fields[] = {QUORVANE_FORM_MAIN_FIELDS(QUORVANE_FIELD_INFO, TFormMain)};
-
 }  // namespace
 
-QUORVANE_CLASS_INFO(TFormMain, TForm, .Methods = Methods, .Fields = Fields);
+QUORVANE_PUBLISHING_CLASS_INFO(TFormMain, TForm, QUORVANE_FORM_MAIN_FIELDS, QUORVANE_FORM_MAIN_METHODS);
 
 TFormMain::TFormMain(TComponent* owner) : TForm(owner) {}
 

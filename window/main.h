@@ -16,31 +16,31 @@ namespace Quorvane {
 
 // The published fields, each named once (Component.h): each points at the
 // component of its name once the form is built.
-#define QUORVANE_FORM_MAIN_FIELDS(FIELD, Owner) \
-  FIELD(Owner, TQuorvaneTimer, QuorvaneTimer)   \
-  FIELD(Owner, TLabel, Label1)                  \
-  FIELD(Owner, TLabel, Label2)                  \
-  FIELD(Owner, TLabel, Label3)                  \
-  FIELD(Owner, TLabel, Label4)                  \
-  FIELD(Owner, TButton, btnStart)               \
-  FIELD(Owner, TButton, btnStop)                \
-  FIELD(Owner, TButton, btnLap)                 \
-  FIELD(Owner, TButton, btnTest)                \
-  FIELD(Owner, TButton, btnClear)               \
-  FIELD(Owner, TButton, btnExit)                \
-  FIELD(Owner, TMemo, Memo1)                    \
-  FIELD(Owner, TStatusBar, StatusBar1)
+#define QUORVANE_FORM_MAIN_FIELDS(FIELD) \
+  FIELD(TQuorvaneTimer, QuorvaneTimer)   \
+  FIELD(TLabel, Label1)                  \
+  FIELD(TLabel, Label2)                  \
+  FIELD(TLabel, Label3)                  \
+  FIELD(TLabel, Label4)                  \
+  FIELD(TButton, btnStart)               \
+  FIELD(TButton, btnStop)                \
+  FIELD(TButton, btnLap)                 \
+  FIELD(TButton, btnTest)                \
+  FIELD(TButton, btnClear)               \
+  FIELD(TButton, btnExit)                \
+  FIELD(TMemo, Memo1)                    \
+  FIELD(TStatusBar, StatusBar1)
 
 // The published handlers, each named once, bound by name from the stored
 // layout: FormCreate, then one for each button's click.
-#define QUORVANE_FORM_MAIN_METHODS(METHOD, Owner) \
-  METHOD(Owner, FormCreate)                       \
-  METHOD(Owner, btnStartClick)                    \
-  METHOD(Owner, btnStopClick)                     \
-  METHOD(Owner, btnLapClick)                      \
-  METHOD(Owner, btnTestClick)                     \
-  METHOD(Owner, btnClearClick)                    \
-  METHOD(Owner, btnExitClick)
+#define QUORVANE_FORM_MAIN_METHODS(METHOD) \
+  METHOD(FormCreate)                       \
+  METHOD(btnStartClick)                    \
+  METHOD(btnStopClick)                     \
+  METHOD(btnLapClick)                      \
+  METHOD(btnTestClick)                     \
+  METHOD(btnClearClick)                    \
+  METHOD(btnExitClick)
 
 class TFormMain : public TForm {
  public:
@@ -49,9 +49,9 @@ class TFormMain : public TForm {
   explicit TFormMain(TComponent* owner);
 
   // TQuorvaneTimer* QuorvaneTimer, TLabel* Label1, ...
-  QUORVANE_FORM_MAIN_FIELDS(QUORVANE_FIELD_MEMBER, TFormMain)
+  QUORVANE_FORM_MAIN_FIELDS(QUORVANE_FIELD_MEMBER)
   // void FormCreate(TComponent* sender), void btnStartClick(TComponent* sender), ...
-  QUORVANE_FORM_MAIN_METHODS(QUORVANE_METHOD_MEMBER, TFormMain)
+  QUORVANE_FORM_MAIN_METHODS(QUORVANE_METHOD_MEMBER)
 
  private:
   // Label3: "Elapsed Time / msec = " and the value text.

@@ -94,22 +94,21 @@ TLabel Heading {
 }
 )";
 
-#define PANEL_FIELDS(FIELD, Owner) \
-  FIELD(Owner, TButton, Go)        \
-  FIELD(Owner, TLabel, Value)      \
-  FIELD(Owner, TMemo, Log)         \
-  FIELD(Owner, TButton, Quit)      \
-  FIELD(Owner, TStatusBar, Bar)    \
-  FIELD(Owner, TLabel, Heading)
+#define PANEL_FIELDS(FIELD) \
+  FIELD(TButton, Go)        \
+  FIELD(TLabel, Value)      \
+  FIELD(TMemo, Log)         \
+  FIELD(TButton, Quit)      \
+  FIELD(TStatusBar, Bar)    \
+  FIELD(TLabel, Heading)
 
 class TPanelForm : public TForm {
  public:
   QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  PANEL_FIELDS(QUORVANE_FIELD_MEMBER, TPanelForm)
+  PANEL_FIELDS(QUORVANE_FIELD_MEMBER)
 };
-constexpr TFieldInfo TPanelFormFields[] = {PANEL_FIELDS(QUORVANE_FIELD_INFO, TPanelForm)};
-QUORVANE_CLASS_INFO(TPanelForm, TForm, .Fields = TPanelFormFields);
+QUORVANE_PUBLISHING_CLASS_INFO(TPanelForm, TForm, PANEL_FIELDS, QUORVANE_NO_METHODS);
 
 // What the headless peers are told while the test lives.
 class FormLayerTest : public testing::Test {

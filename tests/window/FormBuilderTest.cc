@@ -40,45 +40,43 @@ constexpr TPropertyInfo OrderProbeProperties[] = {Published<&TOrderProbe::SetMar
 QUORVANE_CLASS_INFO(TOrderProbe, TComponent, .Properties = OrderProbeProperties);
 
 // A form whose layout the first test writes: two probes around a button.
-#define ORDER_FORM_FIELDS(FIELD, Owner) \
-  FIELD(Owner, TOrderProbe, First)      \
-  FIELD(Owner, TButton, Button1)        \
-  FIELD(Owner, TOrderProbe, Second)
+#define ORDER_FORM_FIELDS(FIELD) \
+  FIELD(TOrderProbe, First)      \
+  FIELD(TButton, Button1)        \
+  FIELD(TOrderProbe, Second)
 
 class TOrderForm : public TForm {
  public:
   QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  ORDER_FORM_FIELDS(QUORVANE_FIELD_MEMBER, TOrderForm)
+  ORDER_FORM_FIELDS(QUORVANE_FIELD_MEMBER)
   void FormCreate(TComponent*) {
     BuildLog.push_back("OnCreate with " + std::to_string(Components().size()) + " components");
   }
   void ButtonClick(TComponent* sender) { BuildLog.push_back("ButtonClick from " + sender->Name()); }
 };
 
-#define ORDER_FORM_METHODS(METHOD, Owner) \
-  METHOD(Owner, FormCreate)               \
-  METHOD(Owner, ButtonClick)
+#define ORDER_FORM_METHODS(METHOD) \
+  METHOD(FormCreate)               \
+  METHOD(ButtonClick)
 
-constexpr TMethodInfo OrderFormMethods[] = {ORDER_FORM_METHODS(QUORVANE_METHOD_INFO, TOrderForm)};
-constexpr TFieldInfo TOrderFormFields[] = {ORDER_FORM_FIELDS(QUORVANE_FIELD_INFO, TOrderForm)};
-QUORVANE_CLASS_INFO(TOrderForm, TForm, .Methods = OrderFormMethods, .Fields = TOrderFormFields);
+QUORVANE_PUBLISHING_CLASS_INFO(TOrderForm, TForm, ORDER_FORM_FIELDS, ORDER_FORM_METHODS);
 
 // A form with one field, a label, and a decimal property of its own, for
 // the layouts that go wrong.
-#define PROBE_FORM_FIELDS(FIELD, Owner) FIELD(Owner, TLabel, Label1)
+#define PROBE_FORM_FIELDS(FIELD) FIELD(TLabel, Label1)
 
 class TProbeForm : public TForm {
  public:
   QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  PROBE_FORM_FIELDS(QUORVANE_FIELD_MEMBER, TProbeForm)
+  PROBE_FORM_FIELDS(QUORVANE_FIELD_MEMBER)
   void SetRate(Extended) {}  // only its type matters here
 };
 
 constexpr TPropertyInfo ProbeFormProperties[] = {Published<&TProbeForm::SetRate>("Rate")};
-constexpr TFieldInfo TProbeFormFields[] = {PROBE_FORM_FIELDS(QUORVANE_FIELD_INFO, TProbeForm)};
-QUORVANE_CLASS_INFO(TProbeForm, TForm, .Properties = ProbeFormProperties, .Fields = TProbeFormFields);
+QUORVANE_PUBLISHING_CLASS_INFO(TProbeForm, TForm, PROBE_FORM_FIELDS, QUORVANE_NO_METHODS,
+                               .Properties = ProbeFormProperties);
 
 void Build(TForm& form, const std::string& text, const std::string& origin) {
   TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(text, origin));

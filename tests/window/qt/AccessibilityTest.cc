@@ -305,21 +305,20 @@ TEST_F(AccessibilityTest, StatusBarIsOneObjectNamedByItsStateWord) {
 }
 
 // A form whose layout the test writes, to place its controls where it likes.
-#define PLACES_FIELDS(FIELD, Owner) \
-  FIELD(Owner, TLabel, Below)       \
-  FIELD(Owner, TButton, RightOfTop) \
-  FIELD(Owner, TLabel, LevelFirst)  \
-  FIELD(Owner, TLabel, Top)         \
-  FIELD(Owner, TLabel, LevelSecond)
+#define PLACES_FIELDS(FIELD) \
+  FIELD(TLabel, Below)       \
+  FIELD(TButton, RightOfTop) \
+  FIELD(TLabel, LevelFirst)  \
+  FIELD(TLabel, Top)         \
+  FIELD(TLabel, LevelSecond)
 
 class TPlacesForm : public TForm {
  public:
   QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  PLACES_FIELDS(QUORVANE_FIELD_MEMBER, TPlacesForm)
+  PLACES_FIELDS(QUORVANE_FIELD_MEMBER)
 };
-constexpr TFieldInfo TPlacesFormFields[] = {PLACES_FIELDS(QUORVANE_FIELD_INFO, TPlacesForm)};
-QUORVANE_CLASS_INFO(TPlacesForm, TForm, .Fields = TPlacesFormFields);
+QUORVANE_PUBLISHING_CLASS_INFO(TPlacesForm, TForm, PLACES_FIELDS, QUORVANE_NO_METHODS);
 
 // The reading order comes from the places alone: top to bottom, then left
 // to right, and in the order of creation where two share their corner.

@@ -157,16 +157,15 @@ TEST_F(ScalingTest, LogsFrameIsItsOutermostDevicePixelsFocusedOrNot) {
 }
 
 // A form with a box that shows both scroll bars, for the corner between them.
-#define BOTH_BARS_FIELDS(FIELD, Owner) FIELD(Owner, TMemo, Memo1)
+#define BOTH_BARS_FIELDS(FIELD) FIELD(TMemo, Memo1)
 
 class TBothBarsForm : public TForm {
  public:
   QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  BOTH_BARS_FIELDS(QUORVANE_FIELD_MEMBER, TBothBarsForm)
+  BOTH_BARS_FIELDS(QUORVANE_FIELD_MEMBER)
 };
-constexpr TFieldInfo TBothBarsFormFields[] = {BOTH_BARS_FIELDS(QUORVANE_FIELD_INFO, TBothBarsForm)};
-QUORVANE_CLASS_INFO(TBothBarsForm, TForm, .Fields = TBothBarsFormFields);
+QUORVANE_PUBLISHING_CLASS_INFO(TBothBarsForm, TForm, BOTH_BARS_FIELDS, QUORVANE_NO_METHODS);
 
 TEST(ScalingCorner, TheCornerBetweenTwoScrollBarsIsTheBoxsOwn) {
   TBothBarsForm form(nullptr);

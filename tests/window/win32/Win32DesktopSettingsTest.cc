@@ -26,18 +26,17 @@ LOGFONTA FontOf(HWND window) {
   return face;
 }
 
-#define PLAIN_FIELDS(FIELD, Owner) \
-  FIELD(Owner, TLabel, Plain)      \
-  FIELD(Owner, TLabel, Bold)
+#define PLAIN_FIELDS(FIELD) \
+  FIELD(TLabel, Plain)      \
+  FIELD(TLabel, Bold)
 
 class TPlainForm : public TForm {
  public:
   QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  PLAIN_FIELDS(QUORVANE_FIELD_MEMBER, TPlainForm)
+  PLAIN_FIELDS(QUORVANE_FIELD_MEMBER)
 };
-constexpr TFieldInfo TPlainFormFields[] = {PLAIN_FIELDS(QUORVANE_FIELD_INFO, TPlainForm)};
-QUORVANE_CLASS_INFO(TPlainForm, TForm, .Fields = TPlainFormFields);
+QUORVANE_PUBLISHING_CLASS_INFO(TPlainForm, TForm, PLAIN_FIELDS, QUORVANE_NO_METHODS);
 
 // No face, no height: the desktop's message font; a style of its own over it.
 TEST(Win32DesktopSettingsTest, AFontTheLayoutLeavesOpenIsTheDesktopsMessageFont) {

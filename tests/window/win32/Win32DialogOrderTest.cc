@@ -110,31 +110,29 @@ TButton Right {
 }
 )";
 
-#define ORDERS_FIELDS(FIELD, Owner) \
-  FIELD(Owner, TLabel, Heading)     \
-  FIELD(Owner, TButton, Left)       \
-  FIELD(Owner, TButton, Middle)     \
-  FIELD(Owner, TButton, Right)
+#define ORDERS_FIELDS(FIELD) \
+  FIELD(TLabel, Heading)     \
+  FIELD(TButton, Left)       \
+  FIELD(TButton, Middle)     \
+  FIELD(TButton, Right)
 
 class TOrdersForm : public TForm {
  public:
   QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  ORDERS_FIELDS(QUORVANE_FIELD_MEMBER, TOrdersForm)
+  ORDERS_FIELDS(QUORVANE_FIELD_MEMBER)
   std::vector<std::string> Clicks;
   void LeftClick(TComponent*) { Clicks.push_back("Left"); }
   void MiddleClick(TComponent*) { Clicks.push_back("Middle"); }
   void RightClick(TComponent*) { Clicks.push_back("Right"); }
 };
 
-#define ORDERS_METHODS(METHOD, Owner) \
-  METHOD(Owner, LeftClick)            \
-  METHOD(Owner, MiddleClick)          \
-  METHOD(Owner, RightClick)
+#define ORDERS_METHODS(METHOD) \
+  METHOD(LeftClick)            \
+  METHOD(MiddleClick)          \
+  METHOD(RightClick)
 
-constexpr TMethodInfo OrdersMethods[] = {ORDERS_METHODS(QUORVANE_METHOD_INFO, TOrdersForm)};
-constexpr TFieldInfo TOrdersFormFields[] = {ORDERS_FIELDS(QUORVANE_FIELD_INFO, TOrdersForm)};
-QUORVANE_CLASS_INFO(TOrdersForm, TForm, .Methods = OrdersMethods, .Fields = TOrdersFormFields);
+QUORVANE_PUBLISHING_CLASS_INFO(TOrdersForm, TForm, ORDERS_FIELDS, ORDERS_METHODS);
 
 TEST(Win32DialogOrderTest, TabFollowsTheTabOrderAndEnterClicksTheFocusedButton) {
   TOrdersForm form(nullptr);
