@@ -1,12 +1,14 @@
 // TForm: a window built from its stored layout (FormBuilder.h). The layout
 // gives the window's own settings, then its components in the order they
 // are created; its events name handler methods of the form's class. A class
-// derived from TForm describes itself in its ClassInfo: its published
-// handlers (Methods) and the fields that point at its components (Fields).
+// derived from TForm describes itself in its ClassInfo (Component.h): its
+// published handlers and the fields that point at its components, each
+// named once in a list of the class.
 //
 // The form keeps its window's settings; its native window (its peer,
 // Backend.h) is made from them once they are read, before the components,
-// and its controls' native controls once the whole layout is loaded.
+// on the window system its host gives it, and its controls' native
+// controls once the whole layout is loaded.
 #pragma once
 
 #include <cstdint>

@@ -342,7 +342,7 @@ constexpr auto ComponentCreator() -> TComponent* (*)(TComponent* owner) {
 // Base, ...) names the class and its parent, makes Create construct a Self
 // (none for an abstract class) and takes its lists designated, in the order
 // Properties, Methods, Fields:
-//   QUORVANE_CLASS_INFO(TFormMain, TForm, .Methods = Methods, .Fields = Fields);
+//   QUORVANE_CLASS_INFO(TForm, TWidgetComponent, .Properties = Properties);
 // A kind that a layout creates by name registers itself in the same line
 // with QUORVANE_REGISTERED_CLASS (ClassRegistry.h). A class whose body lacks
 // the declarations fails to build at that line, so none can report its
