@@ -282,6 +282,20 @@ TEST_F(FormLayerTest, ClosingTheMainFormEndsTheApplicationAndClosingAnotherDoesN
   EXPECT_EQ(TakeCalls(), expected);
 }
 
+TEST_F(FormLayerTest, AControlStandsOnlyOnAFormWhoseWindowIsMade) {
+  TComponent plain(nullptr);
+  EXPECT_THROW(TLabel label(nullptr), std::invalid_argument);
+  EXPECT_THROW(TButton button(&plain), std::invalid_argument);
+  EXPECT_TRUE(plain.Components().empty());
+
+  const std::unique_ptr<TPanelForm> form = BuildPanel();
+  TakeCalls();
+  auto* added = new TLabel(form.get());
+  EXPECT_EQ(added->Owner(), form.get());
+  EXPECT_EQ(added->Font().Name, "Arial");  // the form's, which the layout set
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
+}
+
 TEST(ScreenFit, AWindowKeepsItsPlaceWhileItFitsAndIsOtherwiseMovedAndShrunkAsLittleAsItMust) {
   // The main window's outer rectangle as stored, and the least size its
   // fixed width and its controls' anchors allow.
