@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "forms/Backend.h"
-#include "forms/Form.h"
 #include "forms/FormBuilder.h"
 
 namespace Quorvane {
 
 namespace {
-TApplication* RunningApplication = nullptr;
+// The window systems do not open twice in a process.
+const TApplication* InitialisedApplication = nullptr;
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -19,19 +19,14 @@ TApplication::TApplication() : TComponent(nullptr) {}
 // The forms before the window system (Backend.h).
 TApplication::~TApplication() {
   DestroyComponents();
-  if (RunningApplication == this) RunningApplication = nullptr;
+  if (InitialisedApplication == this) InitialisedApplication = nullptr;
 }
 
 void TApplication::Initialize(const TProgramIdentity& identity, TOpenWindowSystem openWindowSystem) {
-  if (RunningApplication != nullptr) throw std::logic_error("a process initialises one application");
+  if (InitialisedApplication != nullptr) throw std::logic_error("a process initialises one application");
   FProgramName = identity.Name;
   FPeer = openWindowSystem(*this, identity);
-  RunningApplication = this;
-}
-
-TApplication& TApplication::Running() {
-  if (RunningApplication == nullptr) throw std::logic_error("no application has opened the window system");
-  return *RunningApplication;
+  InitialisedApplication = this;
 }
 
 void TApplication::SetTitle(std::string title) { FPeer->SetTitle(title); }
@@ -39,7 +34,7 @@ void TApplication::SetTitle(std::string title) { FPeer->SetTitle(title); }
 void TApplication::SetIcon(std::span<const TIconImage> images) { FPeer->SetIcon(images); }
 
 TForm* TApplication::AdoptForm(TForm* form) {
-  TFormBuilder::Build(*form);
+  TFormBuilder::Build(*form, *this);
   if (FMainForm == nullptr) FMainForm = form;
   return form;
 }

@@ -11,12 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "forms/Form.h"
 #include "platform/Component.h"
 
 namespace Quorvane {
-
-class TApplicationPeer;
-class TForm;
 
 // Who the program is to the system and to its user.
 struct TProgramIdentity {
@@ -33,7 +31,8 @@ struct TIconImage {
   const std::uint32_t* Pixels;
 };
 
-class TApplication : public TComponent {
+// The host of the forms it creates (Form.h).
+class TApplication : public TComponent, public TFormHost {
  public:
   using TOpenWindowSystem = std::unique_ptr<TApplicationPeer> (*)(TApplication&, const TProgramIdentity&);
 
@@ -77,15 +76,11 @@ class TApplication : public TComponent {
   void SetOnSettingsChange(std::function<void()> handler) { FOnSettingsChange = std::move(handler); }
   void SettingsChanged();
 
-  // The initialised application of the process, whose window system makes
-  // every form's window; throws std::logic_error when there is none.
-  static TApplication& Running();
-  TApplicationPeer& WindowSystem() { return *FPeer; }
-
  private:
-  friend class TForm;
+  // The window system opened by Initialize, which makes every form's window.
+  TApplicationPeer& WindowSystem() override { return *FPeer; }
   // A form's window closed: the main form's ends the event loop.
-  void FormClosed(const TForm& form);
+  void FormClosed(const TForm& form) override;
   TForm* AdoptForm(TForm* form);
 
   std::unique_ptr<TApplicationPeer> FPeer;

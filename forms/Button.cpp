@@ -11,11 +11,9 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TButton::SetOnClick>("OnClick"),
 };
 
-const TClassRegistration Registration(TButton::ClassInfo);
-
 }  // namespace
 
-const TClassInfo TButton::ClassInfo{"TButton", &TControl::ClassInfo, &CreateComponent<TButton>, Properties};
+QUORVANE_REGISTERED_CLASS(TButton, TControl, .Properties = Properties);
 
 TButton::TButton(TComponent* owner) : TControl(owner) {}
 

@@ -20,6 +20,8 @@ class TButtonPeer : public TControlPeer {
 
 class TButton : public TControl {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   explicit TButton(TComponent* owner);
 
   // Changes while the program runs.
@@ -29,9 +31,6 @@ class TButton : public TControl {
 
   // What a click does, by whatever means it came: calls OnClick.
   void Click();
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  protected:
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;

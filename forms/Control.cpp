@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "forms/Backend.h"
-#include "forms/Form.h"
-#include "forms/LayoutError.h"
 
 namespace Quorvane {
 
@@ -33,16 +31,17 @@ constexpr TPropertyInfo Properties[] = {
 
 }  // namespace
 
-const TClassInfo TControl::ClassInfo{"TControl", &TWidgetComponent::ClassInfo, nullptr, Properties};
+QUORVANE_CLASS_INFO(TControl, TWidgetComponent, .Properties = Properties);
 
-TControl::TControl(TComponent* owner) : TWidgetComponent(owner, FormOf(owner).Font()), FForm(FormOf(owner)) {}
+TControl::TControl(TComponent* owner)
+    : TWidgetComponent(owner, ParentOf(owner).ControlFont()), FParent(ParentOf(owner)) {}
 
 TControl::~TControl() = default;
 
-TForm& TControl::FormOf(TComponent* owner) {
-  if (owner == nullptr || !owner->ClassType().InheritsFrom(TForm::ClassInfo))
-    throw std::invalid_argument("a control is placed on a form, which owns it");
-  return static_cast<TForm&>(*owner);
+const TControlParent& TControl::ParentOf(TComponent* owner) {
+  const auto* parent = dynamic_cast<const TControlParent*>(owner);
+  if (parent == nullptr) throw std::invalid_argument("a control is placed on a form, which owns it");
+  return *parent;
 }
 
 void TControl::SetStoredBounds(const TRect& bounds, std::string_view setter) {
@@ -76,7 +75,7 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetTabOrder(int64_t order) {
   RequireNoPeer(__func__);
   if (order < 0 || order > std::numeric_limits<int>::max())
-    throw TLayoutValueError("a tab order counts from 0 and stays below 2^31");
+    throw TPropertyValueError("a tab order counts from 0 and stays below 2^31");
   FTabOrder = static_cast<int>(order);
 }
 

@@ -19,6 +19,20 @@ class TControlPeer;
 class TForm;
 class TFormPeer;
 
+// What a control stands on, as the control sees it: the form that owns it,
+// which gives it the font it starts with and the native window its text is
+// measured on. TForm is one; the control needs to know no more of it.
+class TControlParent {
+ public:
+  // The font of a control the layout gives none of its own.
+  virtual const TFont& ControlFont() const = 0;
+  // The native window; it is made before the controls are created.
+  virtual const TFormPeer& Window() const = 0;
+
+ protected:
+  ~TControlParent() = default;
+};
+
 // The edges of the client area whose distances a control keeps.
 enum class TAnchorKind { Left, Top, Right, Bottom };
 using TAnchors = TChoiceSet<TAnchorKind>;
@@ -27,6 +41,8 @@ enum class TAlign { None, Bottom };
 
 class TControl : public TWidgetComponent {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   ~TControl() override;
 
   const TRect& BoundsRect() const { return FBounds; }
@@ -51,18 +67,16 @@ class TControl : public TWidgetComponent {
   // until the form's layout is loaded.
   TControlPeer* Peer() const { return FPeer.get(); }
 
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
-
  protected:
   // A control is owned by its form and stands on the form's window; owner
-  // must be a form whose window has been made.
+  // must be a control parent (a form) whose window has been made.
   explicit TControl(TComponent* owner);
-  // The form that is to own a new control; throws std::invalid_argument
-  // when owner is not a form.
-  static TForm& FormOf(TComponent* owner);
+  // What a new control is to stand on; throws std::invalid_argument when
+  // owner is none.
+  static const TControlParent& ParentOf(TComponent* owner);
 
-  TForm& Form() const { return FForm; }
+  // The native window the control stands on.
+  const TFormPeer& Window() const { return FParent.Window(); }
   bool HasPeer() const override { return FPeer != nullptr; }
 
   // Moves or sizes the control, and its native control with it.
@@ -97,7 +111,7 @@ class TControl : public TWidgetComponent {
   TSize LeastClientSize() const;
   void SetStoredBounds(const TRect& bounds, std::string_view setter);
 
-  TForm& FForm;
+  const TControlParent& FParent;
   std::unique_ptr<TControlPeer> FPeer;
   TRect FBounds;
   TAnchors FAnchors{TAnchorKind::Left, TAnchorKind::Top};

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "forms/Application.h"
-#include "forms/Control.h"
 #include "forms/LayoutError.h"
 #include "forms/ScreenFit.h"
 #include "forms/WindowFrame.h"
@@ -43,7 +41,7 @@ int ClientWidthLimit(int outerWidth) { return outerWidth == 0 ? 0 : std::max(1, 
 
 }  // namespace
 
-const TClassInfo TForm::ClassInfo{"TForm", &TWidgetComponent::ClassInfo, &CreateComponent<TForm>, Properties};
+QUORVANE_CLASS_INFO(TForm, TWidgetComponent, .Properties = Properties);
 
 TForm::TForm(TComponent* owner) : TWidgetComponent(owner, TFont{}) {}
 
@@ -119,7 +117,10 @@ void TForm::Close() { Peer().Close(); }
 void TForm::Repaint() { Peer().Repaint(); }
 void TForm::Announce(std::string_view text) { Peer().Announce(text); }
 
-void TForm::MakeWindow() { FPeer = TApplication::Running().WindowSystem().NewForm(*this, *this); }
+void TForm::MakeWindow(TFormHost& host) {
+  FHost = &host;
+  FPeer = host.WindowSystem().NewForm(*this, *this);
+}
 
 void TForm::Loaded() {
   std::vector<TControl*> controls;
@@ -187,6 +188,6 @@ void TForm::TextSizesChanged() {
   ForEachControl([](TControl& control) { control.FitText(); });
 }
 
-void TForm::Closed() { TApplication::Running().FormClosed(*this); }
+void TForm::Closed() { FHost->FormClosed(*this); }
 
 }  // namespace Quorvane

@@ -1,12 +1,14 @@
 // TForm: a window built from its stored layout (FormBuilder.h). The layout
 // gives the window's own settings, then its components in the order they
 // are created; its events name handler methods of the form's class. A class
-// derived from TForm describes itself in its ClassInfo: its published
-// handlers (Methods) and the fields that point at its components (Fields).
+// derived from TForm describes itself in its ClassInfo (Component.h): its
+// published handlers and the fields that point at its components, each
+// named once in a list of the class.
 //
 // The form keeps its window's settings; its native window (its peer,
 // Backend.h) is made from them once they are read, before the components,
-// and its controls' native controls once the whole layout is loaded.
+// on the window system its host gives it, and its controls' native
+// controls once the whole layout is loaded.
 #pragma once
 
 #include <cstdint>
@@ -15,20 +17,38 @@
 #include <string_view>
 
 #include "forms/Backend.h"
+#include "forms/Control.h"
 #include "forms/SystemColour.h"
 #include "forms/WidgetComponent.h"
 
 namespace Quorvane {
 
-class TControl;
+class TForm;
+
+// What a form is given by whoever builds it (FormBuilder.h): the window
+// system its native window is made on, and a hearer of that window's
+// closing. The application hosts the forms it creates, and the closing of
+// its main form's window ends the program; a test that builds a form
+// itself gives the test's application.
+class TFormHost {
+ public:
+  virtual TApplicationPeer& WindowSystem() = 0;
+  // The form's window was closed, by its close box or by the program.
+  virtual void FormClosed(const TForm& form) = 0;
+
+ protected:
+  ~TFormHost() = default;
+};
 
 // The frame of every window of the form layer resizes it within its limits.
 enum class TBorderStyle { Sizeable };
 // SystemMenu comes with the close box.
 enum class TBorderIcon { SystemMenu, Minimize, Maximize };
 
-class TForm : public TWidgetComponent, private TFormEvents {
+class TForm : public TWidgetComponent, public TControlParent, private TFormEvents {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   // The window's boxes on its caption bar.
   struct TBorderIcons {
     bool SystemMenu = false;  // with the close box
@@ -84,17 +104,15 @@ class TForm : public TWidgetComponent, private TFormEvents {
   // have been built.
   TFormPeer& Peer() const;
 
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
-
  protected:
   bool HasPeer() const override { return FPeer != nullptr; }
 
  private:
   friend class TFormBuilder;
 
-  // Makes the native window from the settings read so far: the window's own.
-  void MakeWindow();
+  // Makes the native window on the host's window system from the settings
+  // read so far, the window's own; the host hears of its closing.
+  void MakeWindow(TFormHost& host);
   // Lets each control take the size its text needs, and the window grow by
   // what its docked controls grew, so that the controls above them keep
   // their places; records the controls' anchors; makes their native
@@ -112,11 +130,15 @@ class TForm : public TWidgetComponent, private TFormEvents {
   void ClientResized(TSize client) override;
   void Closed() override;
   void TextSizesChanged() override;
+  // What its controls stand on.
+  const TFont& ControlFont() const override { return Font(); }
+  const TFormPeer& Window() const override { return Peer(); }
 
   // Each owned component that is a control, in the order of creation.
   template <typename Action>
   void ForEachControl(Action action);
 
+  TFormHost* FHost = nullptr;  // given with the window
   std::unique_ptr<TFormPeer> FPeer;
   std::string FCaption;
   int FLeft = 0;

@@ -10,7 +10,6 @@
 #include "forms/LayoutError.h"
 #include "forms/StoredLayout.h"
 #include "platform/ClassRegistry.h"
-#include "platform/DecimalLiteral.h"
 
 namespace Quorvane {
 
@@ -23,7 +22,7 @@ std::string ChoicesText(std::span<const std::string_view> choices) {
 }
 
 bool IsChoice(const TPropertyInfo& property, std::string_view name) {
-  return std::find(property.Choices.begin(), property.Choices.end(), name) != property.Choices.end();
+  return FindChoice(property.Choices, name).has_value();
 }
 
 // Applies the stored settings of one component, in stored order.
@@ -38,7 +37,7 @@ class TSettingsWriter {
       const TPropertyValue value = Convert(*target, property, stored.Name);
       try {
         target->Write(component, value);
-      } catch (const TLayoutValueError& error) {
+      } catch (const TPropertyValueError& error) {
         Fail(property, property.Name + " of " + stored.Name + ": " + error.what());
       }
     }
@@ -65,13 +64,10 @@ class TSettingsWriter {
         if (error != std::errc() || stop != end) Fail(property, where + ": " + value.Text + " is beyond 64 bits");
         return integer;
       }
-      case TPropertyType::ExtendedFloat: {
+      case TPropertyType::ExtendedFloat:
         if (value.Kind != TStoredValueKind::Integer && value.Kind != TStoredValueKind::Decimal)
           mismatch("a decimal number");
-        const std::optional<Extended> number = ParseDecimalLiteral(value.Text);
-        if (!number) Fail(property, where + ": " + value.Text + " has too many digits or too large an exponent");
-        return *number;
-      }
+        return TDecimalText{value.Text};
       case TPropertyType::Text:
         if (value.Kind != TStoredValueKind::String) mismatch("a string");
         return value.Text;
@@ -110,21 +106,20 @@ class TSettingsWriter {
 
 }  // namespace
 
-void TFormBuilder::Build(TForm& form) {
+void TFormBuilder::Build(TForm& form, TFormHost& host) {
   const std::string_view formClass = form.ClassType().Name;
   const std::optional<std::string_view> text = FindBuiltInLayout(formClass);
   if (!text) throw TLayoutError("no layout is built in for " + std::string(formClass));
-  Build(form, ParseStoredLayout(*text, "stored layout of " + std::string(formClass)));
+  Build(form, host, ParseStoredLayout(*text, "stored layout of " + std::string(formClass)));
 }
 
-void TFormBuilder::Build(TForm& form, const TStoredLayout& layout) {
+void TFormBuilder::Build(TForm& form, TFormHost& host, const TStoredLayout& layout) {
   if (form.FBuilt) throw std::logic_error("the form " + form.Name() + " is built already");
   form.FBuilt = true;
   const TSettingsWriter writer(form, layout);
   const TClassInfo& formClass = form.ClassType();
 
-  // 1. The window.
-  if (layout.Components.empty()) throw TLayoutError(layout.Origin, 1, "the layout holds no window");
+  // 1. The window, the first block of every parsed layout (StoredLayout.h).
   const TStoredComponent& window = layout.Components.front();
   if (window.ClassName != formClass.Name)
     throw TLayoutError(
@@ -132,7 +127,7 @@ void TFormBuilder::Build(TForm& form, const TStoredLayout& layout) {
         "the first block is the window, of class " + std::string(formClass.Name) + ", not " + Quoted(window.ClassName));
   form.SetName(window.Name);
   writer.Apply(form, formClass, window);
-  form.MakeWindow();
+  form.MakeWindow(host);
 
   // 2. Its components, in stored order.
   for (auto stored = layout.Components.begin() + 1; stored != layout.Components.end(); ++stored) {

@@ -7,17 +7,19 @@
 namespace Quorvane {
 
 class TForm;
+class TFormHost;
 struct TStoredLayout;
 
 class TFormBuilder {
  public:
-  // Builds the form from the layout built in for its class
-  // (BuiltInLayouts.h); a class without one throws TLayoutError.
-  static void Build(TForm& form);
+  // Builds the form, on the host's window system (Form.h), from the layout
+  // built in for its class (BuiltInLayouts.h); a class without one throws
+  // TLayoutError.
+  static void Build(TForm& form, TFormHost& host);
 
   // 1. The first block is the window: its class is the form's, its name the
   //    form's, its settings are applied to the form, whose native window is
-  //    then made from them.
+  //    then made from them on the host's window system.
   // 2. Each further block, in stored order: the component is created by its
   //    class name from the class registry, owned by the form, named,
   //    pointed to by the form's published field of that name, and given its
@@ -34,7 +36,7 @@ class TFormBuilder {
   // field, a value of the wrong type or outside a property's choices, throws
   // TLayoutError naming it and its line. Building a form a second time
   // throws std::logic_error.
-  static void Build(TForm& form, const TStoredLayout& layout);
+  static void Build(TForm& form, TFormHost& host, const TStoredLayout& layout);
 };
 
 }  // namespace Quorvane

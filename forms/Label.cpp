@@ -1,6 +1,6 @@
 #include "forms/Label.h"
 
-#include "forms/Form.h"
+#include "forms/Backend.h"
 #include "platform/ClassRegistry.h"
 
 namespace Quorvane {
@@ -13,11 +13,9 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TLabel::SetHeading>("Heading"),
 };
 
-const TClassRegistration Registration(TLabel::ClassInfo);
-
 }  // namespace
 
-const TClassInfo TLabel::ClassInfo{"TLabel", &TControl::ClassInfo, &CreateComponent<TLabel>, Properties};
+QUORVANE_REGISTERED_CLASS(TLabel, TControl, .Properties = Properties);
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 
@@ -40,7 +38,7 @@ void TLabel::SetHeading(bool heading) {
 
 void TLabel::FitText() {
   if (!FAutoSize) return;
-  const TSize text = Form().Peer().TextSize(FCaption, Font());
+  const TSize text = Window().TextSize(FCaption, Font());
   Place({BoundsRect().Left, BoundsRect().Top, text.Width, text.Height});
 }
 

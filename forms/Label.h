@@ -18,6 +18,8 @@ class TLabelPeer : public TControlPeer {
 
 class TLabel : public TControl {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   explicit TLabel(TComponent* owner);
 
   // Changes while the program runs.
@@ -29,9 +31,6 @@ class TLabel : public TControl {
   // present it as a heading, not as a line of text.
   bool Heading() const { return FHeading; }
   void SetHeading(bool heading);
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  protected:
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;

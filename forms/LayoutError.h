@@ -17,14 +17,6 @@ class TLayoutError : public std::runtime_error {
   explicit TLayoutError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// Thrown by a published-property writer given a value of the right type that
-// it cannot take (a font height that is not negative, say). The loader adds
-// where the value stands and throws a TLayoutError.
-class TLayoutValueError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The text in double quotes, as messages show names and values.
 inline std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 

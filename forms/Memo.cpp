@@ -19,8 +19,6 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TMemo::SetWordWrap>("WordWrap"),
 };
 
-const TClassRegistration Registration(TMemo::ClassInfo);
-
 }  // namespace
 
 void TMemoLines::Add(std::string_view line) {
@@ -51,7 +49,7 @@ void TMemoLines::ShowNewOn(TMemoPeer& peer) {
   peer.AppendText(text);
 }
 
-const TClassInfo TMemo::ClassInfo{"TMemo", &TControl::ClassInfo, &CreateComponent<TMemo>, Properties};
+QUORVANE_REGISTERED_CLASS(TMemo, TControl, .Properties = Properties);
 
 TMemo::TMemo(TComponent* owner) : TControl(owner), FLines(*this) {}
 

@@ -71,6 +71,8 @@ class TMemoLines {
 
 class TMemo : public TControl {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   explicit TMemo(TComponent* owner);
 
   // Change while the program runs.
@@ -88,9 +90,6 @@ class TMemo : public TControl {
   void SetScrollBars(TScrollStyle scrollBars);
   bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool wordWrap);
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  protected:
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/Form.h"
+#include "forms/Backend.h"
 #include "platform/ClassRegistry.h"
 
 namespace Quorvane {
@@ -16,11 +16,9 @@ constexpr TPropertyInfo Properties[] = {
     Published<&TStatusBar::SetUseSystemFont>("UseSystemFont"),
 };
 
-const TClassRegistration Registration(TStatusBar::ClassInfo);
-
 }  // namespace
 
-const TClassInfo TStatusBar::ClassInfo{"TStatusBar", &TControl::ClassInfo, &CreateComponent<TStatusBar>, Properties};
+QUORVANE_REGISTERED_CLASS(TStatusBar, TControl, .Properties = Properties);
 
 TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {}
 
@@ -47,7 +45,7 @@ void TStatusBar::SetUseSystemFont(bool useSystemFont) {
 void TStatusBar::FitText() {
   if (!FUseSystemFont) return;
   const TRect& place = BoundsRect();
-  Place({place.Left, place.Top, place.Width, std::max(place.Height, Form().Peer().StatusBarHeight())});
+  Place({place.Left, place.Top, place.Width, std::max(place.Height, Window().StatusBarHeight())});
 }
 
 }  // namespace Quorvane

@@ -20,6 +20,8 @@ class TStatusBarPeer : public TControlPeer {
 
 class TStatusBar : public TControl {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   explicit TStatusBar(TComponent* owner);
 
   // Changes while the program runs.
@@ -32,9 +34,6 @@ class TStatusBar : public TControl {
   // The desktop's status-bar font rather than its own or the window's.
   bool UseSystemFont() const { return FUseSystemFont; }
   void SetUseSystemFont(bool useSystemFont);
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  protected:
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;

@@ -56,11 +56,12 @@ struct TStoredComponent {
 
 struct TStoredLayout {
   std::string Origin;                        // what messages call the layout: "stored layout of TFormMain"
-  std::vector<TStoredComponent> Components;  // the window first, then its components in stored order
+  std::vector<TStoredComponent> Components;  // the window first, so never empty; then its components in stored order
 };
 
-// Parses the text; malformed text throws TLayoutError naming the line. Only
-// the form is checked here: classes, properties and values are the loader's.
+// Parses the text; malformed text, and a text without a block, throws
+// TLayoutError naming the line. Only the form is checked here: classes,
+// properties and values are the loader's.
 TStoredLayout ParseStoredLayout(std::string_view text, std::string origin);
 
 }  // namespace Quorvane

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "forms/LayoutError.h"
 #include "forms/SystemColour.h"
 
 namespace Quorvane {
@@ -27,7 +26,7 @@ constexpr TPropertyInfo Properties[] = {
 
 }  // namespace
 
-const TClassInfo TWidgetComponent::ClassInfo{"TWidgetComponent", &TComponent::ClassInfo, nullptr, Properties};
+QUORVANE_CLASS_INFO(TWidgetComponent, TComponent, .Properties = Properties);
 
 TWidgetComponent::TWidgetComponent(TComponent* owner, TFont font) : TComponent(owner), FFont(std::move(font)) {}
 
@@ -39,7 +38,7 @@ void TWidgetComponent::RequireNoPeer(std::string_view setter) const {
 
 int TWidgetComponent::Pixels(int64_t value) {
   if (value < -MaxPixels || value > MaxPixels)
-    throw TLayoutValueError(std::to_string(value) + " pixels is beyond what a window can hold");
+    throw TPropertyValueError(std::to_string(value) + " pixels is beyond what a window can hold");
   return static_cast<int>(value);
 }
 
@@ -51,7 +50,7 @@ void TWidgetComponent::SetFontName(std::string family) {
 void TWidgetComponent::SetFontHeight(int64_t height) {
   RequireNoPeer(__func__);
   if (height >= 0)
-    throw TLayoutValueError("a font height is negative, the character height in pixels (-12 for 12 pixels)");
+    throw TPropertyValueError("a font height is negative, the character height in pixels (-12 for 12 pixels)");
   FFont.Height = -Pixels(-height);
 }
 

@@ -27,6 +27,8 @@ enum class TFontCharset { Ansi };
 
 class TWidgetComponent : public TComponent {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   const TFont& Font() const { return FFont; }
   void SetFontName(std::string family);
   // Negative: the character height in pixels (-12 for a 12-pixel font).
@@ -34,9 +36,6 @@ class TWidgetComponent : public TComponent {
   void SetFontStyle(TFontStyles style);
   void SetFontColor(TSystemColour colour);
   void SetFontCharset(TFontCharset charset);
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
   // The most pixels a place or size may count, either way: what the
   // toolkits can all hold.
@@ -52,7 +51,7 @@ class TWidgetComponent : public TComponent {
   // writer, once that has been made.
   void RequireNoPeer(std::string_view setter) const;
 
-  // A stored pixel count; one beyond MaxPixels throws TLayoutValueError.
+  // A stored pixel count; one beyond MaxPixels throws TPropertyValueError.
   static int Pixels(int64_t value);
 
  private:

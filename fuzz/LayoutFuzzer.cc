@@ -89,11 +89,16 @@ void CheckRoundTrip(std::string_view text, const Quorvane::TStoredLayout& layout
   }
 }
 
+// The application of the fuzzing process, opened once.
+Quorvane::TApplication& Application() {
+  static Quorvane::TApplication application;
+  return application;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static Quorvane::TApplication application;
-  Quorvane::StartUp(application);
+  Quorvane::StartUp(Application());
   static TNoWait noWait;
   Quorvane::Platform::TSeam<Quorvane::Platform::ISleeper>::Install(&noWait);
   return 0;
@@ -111,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   CheckRoundTrip(text, layout);
   TFormMain form(nullptr);
   try {
-    TFormBuilder::Build(form, layout);
+    TFormBuilder::Build(form, Application(), layout);
   } catch (const TLayoutError&) {
     // The one way a layout may fail.
   }

@@ -1,15 +1,18 @@
 // The classes a stored layout may name, found by class name. A class
-// registers itself where it is defined: a TClassRegistration beside its
-// ClassInfo, in the file of the class's own code, which the linker keeps
-// with any program that names the class (as a form's field for each of its
-// components does).
+// registers itself where it is defined: QUORVANE_REGISTERED_CLASS, the line
+// of its file that defines its ClassInfo, makes a TClassRegistration beside
+// it, in the file of the class's own code, which the linker keeps with any
+// program that names the class (as a form's field for each of its
+// components does). The registrations may run in any order, before or
+// after other files' static initialisers: the registry is made at the first
+// registration, and each ClassInfo is a constant, there before any code runs.
 #pragma once
 
 #include <string_view>
 
-namespace Quorvane {
+#include "platform/Component.h"
 
-struct TClassInfo;
+namespace Quorvane {
 
 // Makes the class creatable by name; registering a class twice is harmless.
 void RegisterComponentClass(const TClassInfo& info);
@@ -22,5 +25,10 @@ class TClassRegistration {
  public:
   explicit TClassRegistration(const TClassInfo& info) { RegisterComponentClass(info); }
 };
+
+// QUORVANE_CLASS_INFO (Component.h), and the registration of the class.
+#define QUORVANE_REGISTERED_CLASS(Self, Base, ...)            \
+  QUORVANE_CLASS_INFO(Self, Base __VA_OPT__(, ) __VA_ARGS__); \
+  const ::Quorvane::TClassRegistration Self##Registration(Self::ClassInfo)
 
 }  // namespace Quorvane

@@ -4,7 +4,7 @@
 
 namespace Quorvane {
 
-const TClassInfo TComponent::ClassInfo{"TComponent", nullptr, &CreateComponent<TComponent>};
+constinit const TClassInfo TComponent::ClassInfo{"TComponent", nullptr, &CreateComponent<TComponent>};
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "platform/Choice.h"
-#include "platform/Extended.h"
 
 namespace Quorvane {
 
@@ -41,10 +41,25 @@ struct TIdentifier {
 struct TIdentifierSet {
   std::vector<std::string> Names;
 };
+// A decimal number as a stored layout spells it (0.00083809651519469, 1E-3,
+// 12): the writer of an ExtendedFloat property reads it (ExtendedProperty.h),
+// so that only a component with such a property knows the 80-bit type.
+struct TDecimalText {
+  std::string Text;
+};
 
 enum class TPropertyType { Integer, ExtendedFloat, Text, Boolean, Identifier, IdentifierSet, Event };
 
-using TPropertyValue = std::variant<int64_t, Extended, std::string, bool, TIdentifier, TIdentifierSet, TNotifyEvent>;
+using TPropertyValue =
+    std::variant<int64_t, TDecimalText, std::string, bool, TIdentifier, TIdentifierSet, TNotifyEvent>;
+
+// Thrown by a published-property writer given a value of the right type that
+// it cannot take (a font height that is not negative, say). The form builder
+// adds where the value stands in its layout.
+class TPropertyValueError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // One published property: its name, its type, the identifiers it accepts
 // (for Identifier and IdentifierSet, in the order of its table of choices)
@@ -107,8 +122,8 @@ class TComponent {
   const std::string& Name() const { return FName; }
   void SetName(std::string name) { FName = std::move(name); }
 
-  // The description of the component's own class: each class that has a
-  // ClassInfo of its own returns it.
+  // The description of the component's own class: every class derived
+  // from TComponent declares its own, with QUORVANE_COMPONENT_CLASS.
   virtual const TClassInfo& ClassType() const { return ClassInfo; }
 
   // The owned components, in the order they were created.
@@ -137,17 +152,34 @@ class TComponent {
   std::vector<TComponent*> FComponents;
 };
 
-namespace ComponentDetail {
-
+// How a property whose setter takes a T is typed and read from the stored
+// value: one specialisation for each type a setter may take. These are the
+// types every component may use; ExtendedProperty.h adds the 80-bit
+// decimal, for the components that publish one.
 template <typename T>
-constexpr TPropertyType PropertyTypeOf() {
-  if constexpr (std::is_same_v<T, int64_t>) return TPropertyType::Integer;
-  else if constexpr (std::is_same_v<T, Extended>) return TPropertyType::ExtendedFloat;
-  else if constexpr (std::is_same_v<T, std::string>) return TPropertyType::Text;
-  else if constexpr (std::is_same_v<T, bool>) return TPropertyType::Boolean;
-  else if constexpr (std::is_same_v<T, TNotifyEvent>) return TPropertyType::Event;
-  else static_assert(!sizeof(T), "not a property type");
-}
+struct TPropertyTraits;
+
+// A property that takes the value as the variant holds it.
+template <typename T, TPropertyType PropertyType>
+struct THeldPropertyTraits {
+  static constexpr TPropertyType Type = PropertyType;
+  static const T& Read(const TPropertyValue& value) { return std::get<T>(value); }
+};
+template <>
+struct TPropertyTraits<int64_t> : THeldPropertyTraits<int64_t, TPropertyType::Integer> {};
+template <>
+struct TPropertyTraits<std::string> : THeldPropertyTraits<std::string, TPropertyType::Text> {};
+template <>
+struct TPropertyTraits<bool> : THeldPropertyTraits<bool, TPropertyType::Boolean> {};
+template <>
+struct TPropertyTraits<TNotifyEvent> : THeldPropertyTraits<TNotifyEvent, TPropertyType::Event> {};
+
+// Whether T declares its own ClassType (QUORVANE_COMPONENT_CLASS) rather
+// than inheriting its parent's.
+template <typename T>
+concept DescribesItself = std::is_same_v<decltype(&T::ClassType), const TClassInfo& (T::*)() const>;
+
+namespace ComponentDetail {
 
 template <typename Setter>
 struct SetterTraits;
@@ -166,21 +198,11 @@ struct ChoiceSetTraits<TChoiceSet<E>> {
   static constexpr bool IsSet = true;
 };
 
-// The names of a table of choices, in its order.
-template <const auto& Table>
-inline constexpr auto ChoiceNames = [] {
-  std::array<std::string_view, std::size(Table)> names{};
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = Table[i].Name;
-  return names;
-}();
-
 // The value the table gives the name; a name outside it throws
 // std::invalid_argument (the form builder lets none through).
 template <const auto& Table>
-constexpr auto ChoiceValue(std::string_view name) {
-  for (const auto& choice : Table) {
-    if (choice.Name == name) return choice.Value;
-  }
+constexpr auto ChosenValue(std::string_view name) {
+  if (const auto value = ChoiceValue<Table>(name)) return *value;
   throw std::invalid_argument(std::string(name) + " is none of the property's choices");
 }
 
@@ -193,24 +215,15 @@ constexpr bool FitsInASet() {
   return true;
 }
 
-template <typename Field>
-struct FieldTraits;
-template <typename Owner, typename Component>
-struct FieldTraits<Component * Owner::*> {
-  using OwnerClass = Owner;
-  using ComponentClass = Component;
-};
-
 }  // namespace ComponentDetail
 
 // The TPropertyInfo of a setter `void C::Set...(T)`: Published<&TButton::SetCaption>("Caption").
 template <auto Setter>
 constexpr TPropertyInfo Published(std::string_view name) {
   using Traits = ComponentDetail::SetterTraits<decltype(Setter)>;
-  using Value = typename Traits::Value;
-  return TPropertyInfo{name, ComponentDetail::PropertyTypeOf<Value>(),
-                       [](TComponent& component, const TPropertyValue& value) {
-                         (static_cast<typename Traits::Class&>(component).*Setter)(std::get<Value>(value));
+  using Property = TPropertyTraits<typename Traits::Value>;
+  return TPropertyInfo{name, Property::Type, [](TComponent& component, const TPropertyValue& value) {
+                         (static_cast<typename Traits::Class&>(component).*Setter)(Property::Read(value));
                        }};
 }
 
@@ -232,39 +245,75 @@ constexpr TPropertyInfo Published(std::string_view name) {
                          [](TComponent& component, const TPropertyValue& value) {
                            Setting set;
                            for (const std::string& item : std::get<TIdentifierSet>(value).Names)
-                             set.Add(ComponentDetail::ChoiceValue<Table>(item));
+                             set.Add(ComponentDetail::ChosenValue<Table>(item));
                            (static_cast<Class&>(component).*Setter)(set);
                          },
-                         ComponentDetail::ChoiceNames<Table>};
+                         ChoiceNames<Table>};
   } else {
     static_assert(std::is_same_v<Setting, Choice>, "the setter takes one of the table's values");
     return TPropertyInfo{name, TPropertyType::Identifier,
                          [](TComponent& component, const TPropertyValue& value) {
-                           const Choice chosen = ComponentDetail::ChoiceValue<Table>(std::get<TIdentifier>(value).Name);
+                           const Choice chosen = ComponentDetail::ChosenValue<Table>(std::get<TIdentifier>(value).Name);
                            (static_cast<Class&>(component).*Setter)(chosen);
                          },
-                         ComponentDetail::ChoiceNames<Table>};
+                         ChoiceNames<Table>};
   }
 }
 
-// The TMethodInfo of a handler `void C::Handler(TComponent* sender)`.
-template <auto Handler>
-constexpr TMethodInfo PublishedMethod(std::string_view name) {
-  return TMethodInfo{name, [](TComponent& receiver, TComponent* sender) {
-                       using Class = typename ComponentDetail::SetterTraits<decltype(Handler)>::Class;
-                       (static_cast<Class&>(receiver).*Handler)(sender);
-                     }};
+// One entry of a class's list of published fields, FIELD(TLabel, Label1):
+// the field's name, and Member, whose call on an owner of the class gives
+// the owner's field. FieldEntry<TLabel>("Label1", [](auto& owner) -> TLabel*& { return owner.Label1; }).
+template <typename Component, typename Member>
+struct TFieldEntry {
+  std::string_view Name;
+};
+template <typename Component, typename Member>
+constexpr TFieldEntry<Component, Member> FieldEntry(std::string_view name, Member) {
+  return {name};
 }
 
-// The TFieldInfo of a member `TLabel* TFormMain::Label1`:
-// PublishedField<&TFormMain::Label1>("Label1").
-template <auto Field>
-constexpr TFieldInfo PublishedField(std::string_view name) {
-  using Traits = ComponentDetail::FieldTraits<decltype(Field)>;
-  return TFieldInfo{name, &Traits::ComponentClass::ClassInfo, [](TComponent& owner, TComponent& component) {
-                      static_cast<typename Traits::OwnerClass&>(owner).*Field =
-                          static_cast<typename Traits::ComponentClass*>(&component);
+// One entry of a class's list of published handlers, METHOD(btnStartClick):
+// the handler's name, and Handler, whose call on a receiver of the class
+// with the sender calls it.
+template <typename Handler>
+struct TMethodEntry {
+  std::string_view Name;
+};
+template <typename Handler>
+constexpr TMethodEntry<Handler> MethodEntry(std::string_view name, Handler) {
+  return {name};
+}
+
+// The TFieldInfo of a field of Owner. The field's class describes itself,
+// so that the form builder can check the component it points at.
+template <typename Owner, typename Component, typename Member>
+constexpr TFieldInfo PublishedField(TFieldEntry<Component, Member> entry) {
+  static_assert(DescribesItself<Component>, "the field's class declares QUORVANE_COMPONENT_CLASS()");
+  return TFieldInfo{entry.Name, &Component::ClassInfo, [](TComponent& owner, TComponent& component) {
+                      Member{}(static_cast<Owner&>(owner)) = static_cast<Component*>(&component);
                     }};
+}
+
+// The TMethodInfo of a handler of Owner.
+template <typename Owner, typename Handler>
+constexpr TMethodInfo PublishedMethod(TMethodEntry<Handler> entry) {
+  return TMethodInfo{
+      entry.Name, [](TComponent& receiver, TComponent* sender) { Handler{}(static_cast<Owner&>(receiver), sender); }};
+}
+
+// The tables of Owner's published fields and handlers, in the order of the
+// entries.
+template <typename Owner, typename... Entries>
+constexpr auto PublishedFields(std::tuple<Entries...> entries) {
+  return std::apply(
+      [](auto... entry) { return std::array<TFieldInfo, sizeof...(Entries)>{PublishedField<Owner>(entry)...}; },
+      entries);
+}
+template <typename Owner, typename... Entries>
+constexpr auto PublishedMethods(std::tuple<Entries...> entries) {
+  return std::apply(
+      [](auto... entry) { return std::array<TMethodInfo, sizeof...(Entries)>{PublishedMethod<Owner>(entry)...}; },
+      entries);
 }
 
 // The Create entry of a class's TClassInfo.
@@ -272,25 +321,67 @@ template <typename T>
 TComponent* CreateComponent(TComponent* owner) {
   return new T(owner);
 }
+// The same, or none for an abstract class.
+template <typename T>
+constexpr auto ComponentCreator() -> TComponent* (*)(TComponent* owner) {
+  if constexpr (std::is_abstract_v<T>) {
+    return nullptr;
+  } else {
+    return &CreateComponent<T>;
+  }
+}
 
-// A class's published fields, each named once in its list FIELDS(FIELD) of FIELD(Class, Name), so that a member and its
-// name cannot differ: QUORVANE_PUBLISHED_FIELDS declares them in the class, QUORVANE_CLASS_INFO defines its ClassInfo.
-#define QUORVANE_FIELD_MEMBER(Class, Name) Class* Name = nullptr;
-#define QUORVANE_FIELD_INFO(Class, Name) ::Quorvane::PublishedField<&TOwner::Name>(#Name),
-// The fields, ClassType and the declaration of ClassInfo.
-#define QUORVANE_PUBLISHED_FIELDS(FIELDS)                                        \
-  FIELDS(QUORVANE_FIELD_MEMBER)                                                  \
+// What describes a class derived from TComponent, stated once.
+//
+// In the public part of its body, the class declares its description and
+// the ClassType that returns it, with one line, QUORVANE_COMPONENT_CLASS();,
+// which stands for these two declarations:
+//   const TClassInfo& ClassType() const override { return ClassInfo; }
+//   static const TClassInfo ClassInfo;
+// In its file, one line defines that ClassInfo: QUORVANE_CLASS_INFO(Self,
+// Base, ...) names the class and its parent, makes Create construct a Self
+// (none for an abstract class) and takes its lists designated, in the order
+// Properties, Methods, Fields:
+//   QUORVANE_CLASS_INFO(TForm, TWidgetComponent, .Properties = Properties);
+// A kind that a layout creates by name registers itself in the same line
+// with QUORVANE_REGISTERED_CLASS (ClassRegistry.h). A class whose body lacks
+// the declarations fails to build at that line, so none can report its
+// parent's description as its own.
+#define QUORVANE_COMPONENT_CLASS()                                               \
   const ::Quorvane::TClassInfo& ClassType() const override { return ClassInfo; } \
   static const ::Quorvane::TClassInfo ClassInfo
-// ClassInfo, with the class's own properties and methods designated: (TFormMain, TForm, FIELDS, .Methods = Methods).
-#define QUORVANE_CLASS_INFO(Self, Base, FIELDS, ...)                                         \
-  constexpr auto Self##Fields = [] {                                                         \
-    using TOwner = Self;                                                                     \
-    return std::array{FIELDS(QUORVANE_FIELD_INFO)};                                          \
-  }();                                                                                       \
-  const ::Quorvane::TClassInfo Self::ClassInfo {                                             \
-    .Name = #Self, .Parent = &Base::ClassInfo, .Create = &::Quorvane::CreateComponent<Self>, \
-    __VA_OPT__(__VA_ARGS__, ).Fields = Self##Fields                                          \
+
+#define QUORVANE_CLASS_INFO(Self, Base, ...)                                                          \
+  static_assert(::Quorvane::DescribesItself<Self> && std::is_base_of_v<Base, Self>,                   \
+                #Self " derives from " #Base " and declares QUORVANE_COMPONENT_CLASS() in its body"); \
+  constinit const ::Quorvane::TClassInfo Self::ClassInfo {                                            \
+    .Name = #Self, .Parent = &Base::ClassInfo,                                                        \
+    .Create = ::Quorvane::ComponentCreator<Self>() __VA_OPT__(, ) __VA_ARGS__                         \
   }
+
+// A class's published fields and handlers, each named once, in two lists of
+// the class: FIELDS(FIELD), whose every entry FIELD(TLabel, Label1) is a
+// field `TLabel* Label1`, and METHODS(METHOD), whose every entry
+// METHOD(btnStartClick) is a handler `void btnStartClick(TComponent*
+// sender)`; QUORVANE_NO_FIELDS and QUORVANE_NO_METHODS are the empty lists.
+// In the class body, FIELDS(QUORVANE_FIELD_MEMBER) and
+// METHODS(QUORVANE_METHOD_MEMBER) declare the members. In its file,
+// QUORVANE_PUBLISHING_CLASS_INFO(Self, Base, FIELDS, METHODS, ...) defines
+// the constant tables Self##Fields and Self##Methods of their entries, then
+// Self::ClassInfo with them and the further lists designated, as
+// QUORVANE_CLASS_INFO does:
+//   QUORVANE_PUBLISHING_CLASS_INFO(TFormMain, TForm, QUORVANE_FORM_MAIN_FIELDS, QUORVANE_FORM_MAIN_METHODS);
+#define QUORVANE_NO_FIELDS(FIELD)
+#define QUORVANE_NO_METHODS(METHOD)
+#define QUORVANE_FIELD_MEMBER(Class, Name) Class* Name = nullptr;
+#define QUORVANE_METHOD_MEMBER(Name) void Name(::Quorvane::TComponent* sender);
+#define QUORVANE_FIELD_ENTRY(Class, Name) \
+  ::Quorvane::FieldEntry<Class>(#Name, [](auto& owner) -> Class*& { return owner.Name; }),
+#define QUORVANE_METHOD_ENTRY(Name) \
+  ::Quorvane::MethodEntry(#Name, [](auto& receiver, ::Quorvane::TComponent* sender) { receiver.Name(sender); }),
+#define QUORVANE_PUBLISHING_CLASS_INFO(Self, Base, FIELDS, METHODS, ...)                                         \
+  constexpr auto Self##Fields = ::Quorvane::PublishedFields<Self>(std::tuple{FIELDS(QUORVANE_FIELD_ENTRY)});     \
+  constexpr auto Self##Methods = ::Quorvane::PublishedMethods<Self>(std::tuple{METHODS(QUORVANE_METHOD_ENTRY)}); \
+  QUORVANE_CLASS_INFO(Self, Base, __VA_ARGS__ __VA_OPT__(, ).Methods = Self##Methods, .Fields = Self##Fields)
 
 }  // namespace Quorvane

@@ -1,5 +1,7 @@
 #include "stopwatch/QuorvaneTimer.h"
 
+#include "platform/ClassRegistry.h"
+#include "platform/ExtendedProperty.h"
 #include "platform/PerformanceCounter.h"
 
 namespace Quorvane {
@@ -22,8 +24,7 @@ constexpr TPropertyInfo TimerProperties[] = {
 
 }  // namespace
 
-const TClassInfo TQuorvaneTimer::ClassInfo{"TQuorvaneTimer", &TComponent::ClassInfo, &CreateComponent<TQuorvaneTimer>,
-                                           TimerProperties};
+QUORVANE_REGISTERED_CLASS(TQuorvaneTimer, TComponent, .Properties = TimerProperties);
 
 TQuorvaneTimer::TQuorvaneTimer(TComponent* owner) : TComponent(owner) {
   FElapsed = Extended();

@@ -14,6 +14,8 @@ namespace Quorvane {
 
 class TQuorvaneTimer : public TComponent {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   // Queries the counter's frequency and derives the tick; without a counter
   // the tick and every measured value are 0.
   explicit TQuorvaneTimer(TComponent* owner);
@@ -35,9 +37,6 @@ class TQuorvaneTimer : public TComponent {
   void SetFrequency(int64_t value);
   Extended Tick() const { return FMsPerCount; }
   void SetTick(Extended value);
-
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  private:
   bool FMeasuring = false;

@@ -18,6 +18,8 @@ enum class TProbeShade { Light, Dark, Clear };
 // stored layouts use.
 class TProbe : public TComponent {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   explicit TProbe(TComponent* owner) : TComponent(owner) {}
   ~TProbe() override {
     if (Log != nullptr) Log->push_back(Name());
@@ -29,7 +31,6 @@ class TProbe : public TComponent {
   void SetShades(TChoiceSet<TProbeShade> value) { Shades = value; }
   void Clicked(TComponent* sender) { ClickedBy = sender; }
 
-  static const TClassInfo ClassInfo;
   static inline std::vector<std::string>* Log = nullptr;
   int64_t Count = 0;
   std::string Caption;
@@ -54,9 +55,8 @@ constexpr TPropertyInfo ProbeProperties[] = {
     Published<&TProbe::SetShade, ProbeShades>("Shade"),
     Published<&TProbe::SetShades, ProbeShades>("Shades"),
 };
-constexpr TMethodInfo ProbeMethods[] = {PublishedMethod<&TProbe::Clicked>("Clicked")};
-const TClassInfo TProbe::ClassInfo{"TProbe", &TComponent::ClassInfo, &CreateComponent<TProbe>, ProbeProperties,
-                                   ProbeMethods};
+#define PROBE_METHODS(METHOD) METHOD(Clicked)
+QUORVANE_PUBLISHING_CLASS_INFO(TProbe, TComponent, QUORVANE_NO_FIELDS, PROBE_METHODS, .Properties = ProbeProperties);
 
 TEST(ComponentTest, OwnerDestroysItsComponentsNewestFirst) {
   std::vector<std::string> log;
@@ -79,10 +79,13 @@ TEST(ComponentTest, RegisteredClassCreatesAndSetsPropertiesByName) {
   ASSERT_EQ(info, &TProbe::ClassInfo);
   EXPECT_EQ(FindComponentClass("TNoSuchClass"), nullptr);
   EXPECT_TRUE(info->InheritsFrom(TComponent::ClassInfo));
+  EXPECT_EQ(info->Parent, &TComponent::ClassInfo);
+  EXPECT_EQ(info->Name, "TProbe");
 
   TComponent owner(nullptr);
   auto& probe = static_cast<TProbe&>(*info->Create(&owner));
   EXPECT_EQ(probe.Owner(), &owner);
+  EXPECT_EQ(&probe.ClassType(), &TProbe::ClassInfo);
   info->FindProperty("Count")->Write(probe, int64_t{42});
   info->FindProperty("Caption")->Write(probe, std::string("&Start"));
   EXPECT_EQ(probe.Count, 42);

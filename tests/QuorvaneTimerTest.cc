@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
+#include "platform/ClassRegistry.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/support/ExtendedOperation.h"
 #include "text/ValueText.h"
@@ -124,6 +126,20 @@ TEST(QuorvaneTimerTest, FailedFrequencyQueryKeepsWhatItLeft) {
   EXPECT_EQ(Text(timer.Tick()), "0");
 }
 
+// Read before every ordinary static initialiser, the registrations' among
+// them: the class's description is a constant, there before any code runs.
+[[gnu::init_priority(101)]] const std::string TimerClassNameAtStartUp(TQuorvaneTimer::ClassInfo.Name);
+
+// A stored layout finds the stopwatch by its class name: it registers
+// itself, as the controls do, with no call of the program's.
+TEST(QuorvaneTimerTest, RegistersItselfByItsClassName) {
+  EXPECT_EQ(TimerClassNameAtStartUp, "TQuorvaneTimer");
+  EXPECT_EQ(FindComponentClass("TQuorvaneTimer"), &TQuorvaneTimer::ClassInfo);
+  EXPECT_EQ(TQuorvaneTimer::ClassInfo.Parent, &TComponent::ClassInfo);
+  TQuorvaneTimer timer(nullptr);
+  EXPECT_EQ(&timer.ClassType(), &TQuorvaneTimer::ClassInfo);
+}
+
 // The stored layout sets Frequency and Tick through their published
 // writers, by name; neither may change what the counter gave.
 TEST(QuorvaneTimerTest, PublishedWritersChangeNothing) {
@@ -136,7 +152,7 @@ TEST(QuorvaneTimerTest, PublishedWritersChangeNothing) {
   EXPECT_EQ(frequency->Type, TPropertyType::Integer);
   EXPECT_EQ(tick->Type, TPropertyType::ExtendedFloat);
   frequency->Write(timer, TPropertyValue(int64_t{1193180}));
-  tick->Write(timer, TPropertyValue(Extended::FromInt64(1) / Extended::FromInt64(1193)));
+  tick->Write(timer, TPropertyValue(TDecimalText{"0.00083809651519469"}));
   timer.SetFrequency(1);
   timer.SetTick(Extended::FromInt64(5));
   EXPECT_EQ(timer.Frequency(), 3579545);

@@ -58,7 +58,7 @@ void StartUp(TApplication& application) {
   application.SetTitle("Quorvane");
   application.SetIcon(ProgramIconImages);
   application.SetOnSettingsChange([] { LoadDecimalSeparator(TSettingsLoad::AfterSettingsChange); });
-  RegisterFormMainClasses();
+  RegisterFormMainLayout();
 }
 
 }  // namespace Quorvane

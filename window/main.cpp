@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "forms/BuiltInLayouts.h"
-#include "platform/ClassRegistry.h"
 #include "platform/Sleep.h"
 #include "platform/TimerResolution.h"
 #include "text/ValueText.h"
@@ -23,19 +22,9 @@ constexpr const char* Cleared = "Log cleared";
 constexpr int32_t TestLaps = 10;
 constexpr uint32_t TestLapMilliseconds = 100;
 
-constexpr TMethodInfo Methods[] = {
-    PublishedMethod<&TFormMain::FormCreate>("FormCreate"),
-    PublishedMethod<&TFormMain::btnStartClick>("btnStartClick"),
-    PublishedMethod<&TFormMain::btnStopClick>("btnStopClick"),
-    PublishedMethod<&TFormMain::btnLapClick>("btnLapClick"),
-    PublishedMethod<&TFormMain::btnTestClick>("btnTestClick"),
-    PublishedMethod<&TFormMain::btnClearClick>("btnClearClick"),
-    PublishedMethod<&TFormMain::btnExitClick>("btnExitClick"),
-};
-
 }  // namespace
 
-QUORVANE_CLASS_INFO(TFormMain, TForm, QUORVANE_FORM_MAIN_FIELDS, .Methods = Methods);
+QUORVANE_PUBLISHING_CLASS_INFO(TFormMain, TForm, QUORVANE_FORM_MAIN_FIELDS, QUORVANE_FORM_MAIN_METHODS);
 
 TFormMain::TFormMain(TComponent* owner) : TForm(owner) {}
 
@@ -114,9 +103,8 @@ void TFormMain::btnClearClick(TComponent*) {
 
 void TFormMain::btnExitClick(TComponent*) { Close(); }
 
-void RegisterFormMainClasses() {
+void RegisterFormMainLayout() {
   RegisterBuiltInLayout(TFormMain::ClassInfo.Name, std::string_view(MainLayout, sizeof MainLayout - 1));
-  RegisterComponentClass(TQuorvaneTimer::ClassInfo);
 }
 
 }  // namespace Quorvane

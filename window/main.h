@@ -14,7 +14,8 @@
 
 namespace Quorvane {
 
-// Published: each points at the component of its name once the form is built.
+// The published fields, each named once (Component.h): each points at the
+// component of its name once the form is built.
 #define QUORVANE_FORM_MAIN_FIELDS(FIELD) \
   FIELD(TQuorvaneTimer, QuorvaneTimer)   \
   FIELD(TLabel, Label1)                  \
@@ -30,29 +31,35 @@ namespace Quorvane {
   FIELD(TMemo, Memo1)                    \
   FIELD(TStatusBar, StatusBar1)
 
+// The published handlers, each named once, bound by name from the stored
+// layout: FormCreate, then one for each button's click.
+#define QUORVANE_FORM_MAIN_METHODS(METHOD) \
+  METHOD(FormCreate)                       \
+  METHOD(btnStartClick)                    \
+  METHOD(btnStopClick)                     \
+  METHOD(btnLapClick)                      \
+  METHOD(btnTestClick)                     \
+  METHOD(btnClearClick)                    \
+  METHOD(btnExitClick)
+
 class TFormMain : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
+
   explicit TFormMain(TComponent* owner);
 
-  QUORVANE_PUBLISHED_FIELDS(QUORVANE_FORM_MAIN_FIELDS);
-
-  // Published handlers, bound by name from the stored layout.
-  void FormCreate(TComponent* sender);
-  void btnStartClick(TComponent* sender);
-  void btnStopClick(TComponent* sender);
-  void btnLapClick(TComponent* sender);
-  void btnTestClick(TComponent* sender);
-  void btnClearClick(TComponent* sender);
-  void btnExitClick(TComponent* sender);
+  // TQuorvaneTimer* QuorvaneTimer, TLabel* Label1, ...
+  QUORVANE_FORM_MAIN_FIELDS(QUORVANE_FIELD_MEMBER)
+  // void FormCreate(TComponent* sender), void btnStartClick(TComponent* sender), ...
+  QUORVANE_FORM_MAIN_METHODS(QUORVANE_METHOD_MEMBER)
 
  private:
   // Label3: "Elapsed Time / msec = " and the value text.
   void ShowElapsed(const std::string& valueText);
 };
 
-// Registers what building TFormMain needs beyond the form layer's own
-// controls: its stored layout, built into the program, and the class of the
-// stopwatch component.
-void RegisterFormMainClasses();
+// Registers the stored layout of TFormMain, built into the program. Its
+// components' classes register themselves.
+void RegisterFormMainLayout();
 
 }  // namespace Quorvane

@@ -24,9 +24,9 @@ void Fill(TMemoLines& lines, int count) {
 
 // The log is kept between lines and lines + lines / 10 long: refilled,
 // untimed, whenever the appends have grown it that far.
-void AppendToLogOf(benchmark::State& state, int lines) {
+void AppendToLogOf(benchmark::State& state, TApplication& application, int lines) {
   TFormMain form(nullptr);
-  TFormBuilder::Build(form);
+  TFormBuilder::Build(form, application);
   form.Show();
   TMemoLines& log = form.Memo1->Lines();
   Fill(log, lines);
@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
   const Bench::TOffscreenSession offscreen;
   TApplication application;
   StartUp(application);
-  benchmark::RegisterBenchmark("BM_MemoAppendToLogOf100Lines", [](benchmark::State& state) {
-    AppendToLogOf(state, 100);
+  benchmark::RegisterBenchmark("BM_MemoAppendToLogOf100Lines", [&application](benchmark::State& state) {
+    AppendToLogOf(state, application, 100);
   })->Iterations(2000);
-  benchmark::RegisterBenchmark("BM_MemoAppendToLogOf100000Lines", [](benchmark::State& state) {
-    AppendToLogOf(state, 100'000);
+  benchmark::RegisterBenchmark("BM_MemoAppendToLogOf100000Lines", [&application](benchmark::State& state) {
+    AppendToLogOf(state, application, 100'000);
   })->Iterations(2000);
   return Bench::RunWithRatios(argc, argv,
                               {{"BM_MemoAppendToLogOf100000Lines", "BM_MemoAppendToLogOf100Lines", "<= 2"}});

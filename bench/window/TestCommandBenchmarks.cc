@@ -34,9 +34,12 @@ double LapOf(std::string line) {
   return value;
 }
 
+// The one application of the process, set up by main.
+TApplication* Application = nullptr;
+
 void BM_WindowTestCommand(benchmark::State& state) {
   TFormMain form(nullptr);
-  TFormBuilder::Build(form);
+  TFormBuilder::Build(form, *Application);
   form.Show();
   TMemoLines& log = form.Memo1->Lines();
   Bench::MeasureLapError(state, [&] {
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
   using namespace Quorvane;
   const Bench::TOffscreenSession offscreen;
   TApplication application;
+  Application = &application;
   StartUp(application);
   return Bench::RunWithRatios(argc, argv,
                               {{"BM_WindowTestCommand", "BM_BareTestLoop", "<= 1.5", Bench::LapErrorCounter}});

@@ -15,6 +15,8 @@
 #include "forms/LayoutError.h"
 #include "forms/StoredLayout.h"
 #include "platform/ClassRegistry.h"
+#include "platform/ExtendedProperty.h"
+#include "tests/forms/HeadlessApplication.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -26,17 +28,15 @@ std::vector<std::string> BuildLog;
 class TOrderProbe : public TComponent {
  public:
   explicit TOrderProbe(TComponent* owner) : TComponent(owner) { BuildLog.push_back("created"); }
+  QUORVANE_COMPONENT_CLASS();
   void SetMark(int64_t mark) { BuildLog.push_back(Name() + ".Mark = " + std::to_string(mark)); }
-  const TClassInfo& ClassType() const override { return ClassInfo; }
-  static const TClassInfo ClassInfo;
 
  protected:
   void Loaded() override { BuildLog.push_back(Name() + " loaded"); }
 };
 
 constexpr TPropertyInfo OrderProbeProperties[] = {Published<&TOrderProbe::SetMark>("Mark")};
-const TClassInfo TOrderProbe::ClassInfo{"TOrderProbe", &TComponent::ClassInfo, &CreateComponent<TOrderProbe>,
-                                        OrderProbeProperties};
+QUORVANE_CLASS_INFO(TOrderProbe, TComponent, .Properties = OrderProbeProperties);
 
 // A form whose layout the first test writes: two probes around a button.
 #define ORDER_FORM_FIELDS(FIELD) \
@@ -46,17 +46,20 @@ const TClassInfo TOrderProbe::ClassInfo{"TOrderProbe", &TComponent::ClassInfo, &
 
 class TOrderForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(ORDER_FORM_FIELDS);
+  ORDER_FORM_FIELDS(QUORVANE_FIELD_MEMBER)
   void FormCreate(TComponent*) {
     BuildLog.push_back("OnCreate with " + std::to_string(Components().size()) + " components");
   }
   void ButtonClick(TComponent* sender) { BuildLog.push_back("ButtonClick from " + sender->Name()); }
 };
 
-constexpr TMethodInfo OrderFormMethods[] = {PublishedMethod<&TOrderForm::FormCreate>("FormCreate"),
-                                            PublishedMethod<&TOrderForm::ButtonClick>("ButtonClick")};
-QUORVANE_CLASS_INFO(TOrderForm, TForm, ORDER_FORM_FIELDS, .Methods = OrderFormMethods);
+#define ORDER_FORM_METHODS(METHOD) \
+  METHOD(FormCreate)               \
+  METHOD(ButtonClick)
+
+QUORVANE_PUBLISHING_CLASS_INFO(TOrderForm, TForm, ORDER_FORM_FIELDS, ORDER_FORM_METHODS);
 
 // A form with one field, a label, and a decimal property of its own, for
 // the layouts that go wrong.
@@ -64,16 +67,18 @@ QUORVANE_CLASS_INFO(TOrderForm, TForm, ORDER_FORM_FIELDS, .Methods = OrderFormMe
 
 class TProbeForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(PROBE_FORM_FIELDS);
+  PROBE_FORM_FIELDS(QUORVANE_FIELD_MEMBER)
   void SetRate(Extended) {}  // only its type matters here
 };
 
 constexpr TPropertyInfo ProbeFormProperties[] = {Published<&TProbeForm::SetRate>("Rate")};
-QUORVANE_CLASS_INFO(TProbeForm, TForm, PROBE_FORM_FIELDS, .Properties = ProbeFormProperties);
+QUORVANE_PUBLISHING_CLASS_INFO(TProbeForm, TForm, PROBE_FORM_FIELDS, QUORVANE_NO_METHODS,
+                               .Properties = ProbeFormProperties);
 
 void Build(TForm& form, const std::string& text, const std::string& origin) {
-  TFormBuilder::Build(form, ParseStoredLayout(text, origin));
+  TFormBuilder::Build(form, HeadlessApplication(), ParseStoredLayout(text, origin));
 }
 
 // The message a layout's build stops with, or "" when it builds.
@@ -190,7 +195,7 @@ TEST(FormBuilder, StopsAtWhatTheLayoutGetsWrongNamingItsLine) {
 
   TProbeForm form(nullptr);
   try {
-    TFormBuilder::Build(form);
+    TFormBuilder::Build(form, HeadlessApplication());
     ADD_FAILURE() << "built without a layout";
   } catch (const TLayoutError& error) {
     EXPECT_STREQ(error.what(), "no layout is built in for TProbeForm");

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/Application.h"
 #include "forms/Backend.h"
 #include "forms/BuiltInLayouts.h"
 #include "forms/Button.h"
@@ -25,6 +24,7 @@
 #include "forms/StatusBar.h"
 #include "forms/StoredLayout.h"
 #include "forms/headless/HeadlessRecord.h"
+#include "tests/forms/HeadlessApplication.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -101,10 +101,11 @@ TLabel Heading {
 
 class TPanelForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(PANEL_FIELDS);
+  PANEL_FIELDS(QUORVANE_FIELD_MEMBER)
 };
-QUORVANE_CLASS_INFO(TPanelForm, TForm, PANEL_FIELDS);
+QUORVANE_PUBLISHING_CLASS_INFO(TPanelForm, TForm, PANEL_FIELDS, QUORVANE_NO_METHODS);
 
 // What the headless peers are told while the test lives.
 class FormLayerTest : public testing::Test {
@@ -114,7 +115,7 @@ class FormLayerTest : public testing::Test {
 
   std::unique_ptr<TPanelForm> BuildPanel() {
     auto form = std::make_unique<TPanelForm>(nullptr);
-    TFormBuilder::Build(*form, ParseStoredLayout(PanelLayout, "panel layout"));
+    TFormBuilder::Build(*form, HeadlessApplication(), ParseStoredLayout(PanelLayout, "panel layout"));
     return form;
   }
 
@@ -270,12 +271,26 @@ TEST_F(FormLayerTest, AControlGoesWithItsNativeControlAndTheWindowGoesLast) {
 TEST_F(FormLayerTest, ClosingTheMainFormEndsTheApplicationAndClosingAnotherDoesNot) {
   const std::unique_ptr<TPanelForm> other = BuildPanel();
   RegisterBuiltInLayout(TPanelForm::ClassInfo.Name, PanelLayout);
-  TPanelForm& main = *TApplication::Running().CreateForm<TPanelForm>();
+  TPanelForm& main = *HeadlessApplication().CreateForm<TPanelForm>();
   TakeCalls();
   other->Close();
   main.Close();
   const std::vector<std::string> expected = {"Panel: closed", "Panel: closed", "application: quit with 0"};
   EXPECT_EQ(TakeCalls(), expected);
+}
+
+TEST_F(FormLayerTest, AControlStandsOnlyOnAFormWhoseWindowIsMade) {
+  TComponent plain(nullptr);
+  EXPECT_THROW(TLabel label(nullptr), std::invalid_argument);
+  EXPECT_THROW(TButton button(&plain), std::invalid_argument);
+  EXPECT_TRUE(plain.Components().empty());
+
+  const std::unique_ptr<TPanelForm> form = BuildPanel();
+  TakeCalls();
+  auto* added = new TLabel(form.get());
+  EXPECT_EQ(added->Owner(), form.get());
+  EXPECT_EQ(added->Font().Name, "Arial");  // the form's, which the layout set
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{});
 }
 
 TEST(ScreenFit, AWindowKeepsItsPlaceWhileItFitsAndIsOtherwiseMovedAndShrunkAsLittleAsItMust) {
@@ -370,11 +385,3 @@ TEST_F(FormLayerTest, TheWindowIsFittedOnItsScreenBeforeItsControlsAreMade) {
 
 }  // namespace
 }  // namespace Quorvane::Testing
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  Quorvane::TApplication application;
-  application.Initialize({"quorvane", "org.quorvane.Quorvane", [] { return std::string("quorvane"); }},
-                         &Quorvane::OpenWindowSystem);
-  return RUN_ALL_TESTS();
-}

@@ -19,7 +19,7 @@ TRegionalSettingsDouble& TestRegionalSettings() { return *RegionalSettings; }
 
 std::unique_ptr<TFormMain> BuildFormMain() {
   auto form = std::make_unique<TFormMain>(nullptr);
-  TFormBuilder::Build(*form);
+  TFormBuilder::Build(*form, TestApplication());
   return form;
 }
 

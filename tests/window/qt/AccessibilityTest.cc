@@ -314,10 +314,11 @@ TEST_F(AccessibilityTest, StatusBarIsOneObjectNamedByItsStateWord) {
 
 class TPlacesForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(PLACES_FIELDS);
+  PLACES_FIELDS(QUORVANE_FIELD_MEMBER)
 };
-QUORVANE_CLASS_INFO(TPlacesForm, TForm, PLACES_FIELDS);
+QUORVANE_PUBLISHING_CLASS_INFO(TPlacesForm, TForm, PLACES_FIELDS, QUORVANE_NO_METHODS);
 
 // The reading order comes from the places alone: top to bottom, then left
 // to right, and in the order of creation where two share their corner.
@@ -330,7 +331,7 @@ TEST(AccessibilityReadingOrder, FollowsThePlacesNotTheOrderOfCreation) {
       "TLabel LevelFirst {\n  Left = 30\n  Top = 50\n}\n"
       "TLabel Top {\n  Left = 100\n  Top = 10\n  Heading = true\n}\n"
       "TLabel LevelSecond {\n  Left = 30\n  Top = 50\n}\n";
-  TFormBuilder::Build(form, ParseStoredLayout(layout, "places layout"));
+  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(layout, "places layout"));
   QAccessibleInterface& window = AccessibleOf(QtWidget(form));
   std::vector<std::string> order;
   for (int i = 0; i < window.childCount(); ++i) order.push_back(Text(window.child(i)->object()->objectName()));

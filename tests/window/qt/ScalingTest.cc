@@ -161,17 +161,19 @@ TEST_F(ScalingTest, LogsFrameIsItsOutermostDevicePixelsFocusedOrNot) {
 
 class TBothBarsForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(BOTH_BARS_FIELDS);
+  BOTH_BARS_FIELDS(QUORVANE_FIELD_MEMBER)
 };
-QUORVANE_CLASS_INFO(TBothBarsForm, TForm, BOTH_BARS_FIELDS);
+QUORVANE_PUBLISHING_CLASS_INFO(TBothBarsForm, TForm, BOTH_BARS_FIELDS, QUORVANE_NO_METHODS);
 
 TEST(ScalingCorner, TheCornerBetweenTwoScrollBarsIsTheBoxsOwn) {
   TBothBarsForm form(nullptr);
-  TFormBuilder::Build(form, ParseStoredLayout("TBothBarsForm Form {\n  Width = 300\n  Height = 200\n}\n"
-                                              "TMemo Memo1 {\n  Left = 10\n  Top = 10\n  Width = 200\n"
-                                              "  Height = 100\n  ScrollBars = ssBoth\n}\n",
-                                              "both bars layout"));
+  TFormBuilder::Build(form, TestApplication(),
+                      ParseStoredLayout("TBothBarsForm Form {\n  Width = 300\n  Height = 200\n}\n"
+                                        "TMemo Memo1 {\n  Left = 10\n  Top = 10\n  Width = 200\n"
+                                        "  Height = 100\n  ScrollBars = ssBoth\n}\n",
+                                        "both bars layout"));
   QWidget& window = QtWidget(form);
   auto& box = FindWidget<QPlainTextEdit>(window, "Memo1");
   QPalette marked = box.palette();

@@ -21,6 +21,9 @@
 namespace Quorvane::Testing {
 namespace {
 
+// The one application of the test process, set up by main.
+TApplication* Application = nullptr;
+
 std::string UserDecimalSymbolInRegistry() {
   char symbol[8] = {};
   DWORD size = sizeof symbol;
@@ -50,7 +53,7 @@ class SettingsBroadcastTest : public testing::Test {
  protected:
   void SetUp() override {
     FForm = std::make_unique<TFormMain>(nullptr);
-    TFormBuilder::Build(*FForm);
+    TFormBuilder::Build(*FForm, *Application);
   }
   void TearDown() override { ChangeUserDecimalSymbol(FSaved.c_str()); }
 
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   Quorvane::TApplication application;
+  Quorvane::Testing::Application = &application;
   Quorvane::StartUp(application);
   return RUN_ALL_TESTS();
 }

@@ -32,15 +32,17 @@ LOGFONTA FontOf(HWND window) {
 
 class TPlainForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(PLAIN_FIELDS);
+  PLAIN_FIELDS(QUORVANE_FIELD_MEMBER)
 };
-QUORVANE_CLASS_INFO(TPlainForm, TForm, PLAIN_FIELDS);
+QUORVANE_PUBLISHING_CLASS_INFO(TPlainForm, TForm, PLAIN_FIELDS, QUORVANE_NO_METHODS);
 
 // No face, no height: the desktop's message font; a style of its own over it.
 TEST(Win32DesktopSettingsTest, AFontTheLayoutLeavesOpenIsTheDesktopsMessageFont) {
   TPlainForm form(nullptr);
-  TFormBuilder::Build(form, ParseStoredLayout(R"(TPlainForm Form {
+  TFormBuilder::Build(form, TestApplication(),
+                      ParseStoredLayout(R"(TPlainForm Form {
   Width = 200
   Height = 100
 }
@@ -53,7 +55,7 @@ TLabel Bold {
   FontStyle = [fsBold]
 }
 )",
-                                              "plain layout"));
+                                        "plain layout"));
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
   ASSERT_TRUE(::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));

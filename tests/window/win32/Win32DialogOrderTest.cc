@@ -118,22 +118,25 @@ TButton Right {
 
 class TOrdersForm : public TForm {
  public:
+  QUORVANE_COMPONENT_CLASS();
   using TForm::TForm;
-  QUORVANE_PUBLISHED_FIELDS(ORDERS_FIELDS);
+  ORDERS_FIELDS(QUORVANE_FIELD_MEMBER)
   std::vector<std::string> Clicks;
   void LeftClick(TComponent*) { Clicks.push_back("Left"); }
   void MiddleClick(TComponent*) { Clicks.push_back("Middle"); }
   void RightClick(TComponent*) { Clicks.push_back("Right"); }
 };
 
-constexpr TMethodInfo OrdersMethods[] = {PublishedMethod<&TOrdersForm::LeftClick>("LeftClick"),
-                                         PublishedMethod<&TOrdersForm::MiddleClick>("MiddleClick"),
-                                         PublishedMethod<&TOrdersForm::RightClick>("RightClick")};
-QUORVANE_CLASS_INFO(TOrdersForm, TForm, ORDERS_FIELDS, .Methods = OrdersMethods);
+#define ORDERS_METHODS(METHOD) \
+  METHOD(LeftClick)            \
+  METHOD(MiddleClick)          \
+  METHOD(RightClick)
+
+QUORVANE_PUBLISHING_CLASS_INFO(TOrdersForm, TForm, ORDERS_FIELDS, ORDERS_METHODS);
 
 TEST(Win32DialogOrderTest, TabFollowsTheTabOrderAndEnterClicksTheFocusedButton) {
   TOrdersForm form(nullptr);
-  TFormBuilder::Build(form, ParseStoredLayout(OrdersLayout, "orders layout"));
+  TFormBuilder::Build(form, TestApplication(), ParseStoredLayout(OrdersLayout, "orders layout"));
   const HWND window = Win32Handle(form);
   EXPECT_EQ(ChildNames(window), (std::vector<std::string>{"Heading", "Left", "Middle", "Right"}));
 
