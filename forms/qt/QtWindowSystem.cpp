@@ -1,13 +1,21 @@
 #include "forms/qt/QtWindowSystem.h"
 
+#include <QBackingStore>
+#include <QFontMetrics>
 #include <QMessageLogger>
+#include <QPaintDevice>
+#include <QScreen>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
+
+#include "forms/WindowSystemError.h"
 
 namespace Quorvane {
 
@@ -124,18 +132,87 @@ void PassOn(const THeldMessage& message) {
   }
 }
 
+// Whether Qt can draw a window on the screen it opened. A window is drawn
+// in its backing store's image, which has a paint engine only where Qt
+// knows an image format for the screen's pixels: on X, 15 bits per pixel
+// or more. Elsewhere Qt warns at every paint, shows black, and may crash
+// once a caret is drawn.
+bool CanDrawWindows() {
+  QWindow probe;
+  probe.resize(1, 1);
+  probe.create();
+  QBackingStore store(&probe);
+  store.resize(probe.size());
+  store.beginPaint(QRegion(0, 0, 1, 1));
+  const QPaintDevice* device = store.paintDevice();
+  const bool drawable = device != nullptr && device->paintEngine() != nullptr;
+  store.endPaint();
+  return drawable;
+}
+
+// The display Qt opened, as its user knows it.
+std::string OpenedDisplay() {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr ? Named("DISPLAY", display) : "the X display";
+  }
+  return "the " + QGuiApplication::platformName().toStdString() + " display";
+}
+
+// Whether the fonts found write the program's texts, English words and
+// numbers. With none (an empty font configuration) Qt draws every glyph as
+// a box and says nothing.
+bool HasFontForTexts() {
+  const QFontMetrics metrics(QGuiApplication::font());
+  for (const auto& [first, last] : {std::pair{'0', '9'}, {'A', 'Z'}, {'a', 'z'}}) {
+    for (char character = first; character <= last; ++character) {
+      if (!metrics.inFont(QLatin1Char(character))) return false;
+    }
+  }
+  return true;
+}
+
+// Ends start-up with one line where the window could not be shown as it is.
+void CheckDisplayIsUsable() {
+  if (!CanDrawWindows()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    throw TWindowSystemError("cannot draw its window: " + OpenedDisplay() + " has " +
+                             std::to_string(screen != nullptr ? screen->depth() : 0) +
+                             " bits per pixel, where Qt draws on 15 or more; start it on a display of 24 bits "
+                             "per pixel");
+  }
+  if (!HasFontForTexts()) {
+    const char* configuration = std::getenv("FONTCONFIG_FILE");
+    throw TWindowSystemError(
+        "cannot write its texts: no font with Latin letters and digits was found" +
+        (configuration != nullptr ? " in the font configuration " + Named("FONTCONFIG_FILE", configuration) : "") +
+        "; install one, such as the package fonts-liberation2");
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string (*startCommand)()) {
   std::vector<THeldMessage> held;
+  // Qt's own handler again once the display is open, or found unusable,
+  // when what Qt said meanwhile is of no more use.
+  struct THolding {
+    QtMessageHandler Previous = qInstallMessageHandler(&HoldMessage);
+    ~THolding() {
+      qInstallMessageHandler(Previous);
+      HeldMessages = nullptr;
+      OpeningProgram = nullptr;
+    }
+  };
   HeldMessages = &held;
   OpeningProgram = argv[0];
   OpeningStartCommand = startCommand;
-  const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
-  auto application = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(previous);
-  HeldMessages = nullptr;
-  OpeningProgram = nullptr;
+  std::unique_ptr<QApplication> application;
+  {
+    const THolding holding;
+    application = std::make_unique<QApplication>(argc, argv);
+    CheckDisplayIsUsable();
+  }
   for (const THeldMessage& message : held) PassOn(message);
   return application;
 }
