@@ -7,8 +7,12 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +36,18 @@ struct THeldMessage {
 std::vector<THeldMessage>* HeldMessages = nullptr;
 const char* OpeningProgram = nullptr;
 std::string (*OpeningStartCommand)() = nullptr;
+
+// The runtime folder the program made for Qt, or empty. Qt wants it only
+// while it opens the display, so it goes as soon as Qt has, which no
+// signal that ends the program later can prevent; and again at the end,
+// in case anything asked for it since.
+std::string OwnRuntimeFolder;
+
+void RemoveOwnRuntimeFolder() {
+  if (OwnRuntimeFolder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(OwnRuntimeFolder, ignored);
+}
 
 std::string Named(const char* variable, const char* value) { return std::string(variable) + "=\"" + value + "\""; }
 
@@ -117,6 +133,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                                : StartFailureMessage(text);
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
+  RemoveOwnRuntimeFolder();
   std::_Exit(EXIT_FAILURE);  // instead of Qt's abort() after a fatal message
 }
 
@@ -192,6 +209,21 @@ void CheckDisplayIsUsable() {
 
 }  // namespace
 
+void ProvideRuntimeFolder() {
+  const char* named = std::getenv("XDG_RUNTIME_DIR");
+  struct stat folder {};
+  if (named != nullptr && *named != '\0' && ::stat(named, &folder) == 0 && S_ISDIR(folder.st_mode) &&
+      folder.st_uid == ::geteuid() && (folder.st_mode & 0777) == 0700)
+    return;
+  const char* temporary = std::getenv("TMPDIR");
+  std::string made = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+                     "/quorvane-runtime-XXXXXX";
+  if (::mkdtemp(made.data()) == nullptr) return;  // 0700; else Qt warns, as it would anyway
+  OwnRuntimeFolder = made;
+  ::setenv("XDG_RUNTIME_DIR", made.c_str(), 1);
+  std::atexit(&RemoveOwnRuntimeFolder);
+}
+
 std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string (*startCommand)()) {
   std::vector<THeldMessage> held;
   // Qt's own handler again once the display is open, or found unusable,
@@ -213,6 +245,7 @@ std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::str
     application = std::make_unique<QApplication>(argc, argv);
     CheckDisplayIsUsable();
   }
+  RemoveOwnRuntimeFolder();
   for (const THeldMessage& message : held) PassOn(message);
   return application;
 }

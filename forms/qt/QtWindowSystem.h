@@ -13,6 +13,15 @@
 
 namespace Quorvane {
 
+// XDG_RUNTIME_DIR, the user's private folder for what lasts as long as the
+// session, which Qt asks for as it opens the display: where it is unset,
+// missing, or not a folder of the user's alone (owned by the user, 0700),
+// Qt warns and makes one (/tmp/runtime-USER, or the folder named) and
+// leaves it behind. There Qt is given a private folder of the program's
+// own instead, removed once Qt has opened the display (OpenQtApplication)
+// and again as the program ends. Call before anything reads the variable.
+void ProvideRuntimeFolder();
+
 // The Qt application on the given arguments, which live as long as it;
 // argv[0] is the name the program goes by in its messages and to the window
 // system. What Qt says while it opens the display is held back and passed
