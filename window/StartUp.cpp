@@ -11,8 +11,8 @@ namespace Quorvane {
 
 void StartUp(TApplication& application) {
   LoadDecimalSeparator(TSettingsLoad::AtStartUp);
-  application.Initialize(
-      {ProgramName, QUORVANE_APPLICATION_ID, [] { return Platform::StartCommand(ProgramName); }}, &OpenWindowSystem);
+  application.Initialize({ProgramName, QUORVANE_APPLICATION_ID, [] { return Platform::StartCommand(ProgramName); }},
+                         &OpenWindowSystem);
   application.SetTitle("Quorvane");
   application.SetIcon(ProgramIconImages);
   application.SetOnSettingsChange([] { LoadDecimalSeparator(TSettingsLoad::AfterSettingsChange); });

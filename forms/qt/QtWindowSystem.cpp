@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/WindowSystemError.h"
@@ -216,8 +216,8 @@ void ProvideRuntimeFolder() {
       folder.st_uid == ::geteuid() && (folder.st_mode & 0777) == 0700)
     return;
   const char* temporary = std::getenv("TMPDIR");
-  std::string made = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
-                     "/quorvane-runtime-XXXXXX";
+  std::string made =
+      std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/quorvane-runtime-XXXXXX";
   if (::mkdtemp(made.data()) == nullptr) return;  // 0700; else Qt warns, as it would anyway
   OwnRuntimeFolder = made;
   ::setenv("XDG_RUNTIME_DIR", made.c_str(), 1);
@@ -226,8 +226,9 @@ void ProvideRuntimeFolder() {
 
 std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string (*startCommand)()) {
   std::vector<THeldMessage> held;
-  // Qt's own handler again once the display is open, or found unusable,
-  // when what Qt said meanwhile is of no more use.
+  // What Qt says is held from the start of the opening through the checks
+  // of the display, and Qt's own handler is back after them, whether they
+  // pass or throw; a display found unusable drops what was held.
   struct THolding {
     QtMessageHandler Previous = qInstallMessageHandler(&HoldMessage);
     ~THolding() {

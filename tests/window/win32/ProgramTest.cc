@@ -230,8 +230,9 @@ TEST_F(ProgramDecimalSymbolTest, EveryValueShowsTheSymbolWhereTheCodePageHoldsIt
     const std::string lap = TextOf(log).substr(std::string("Started\r\nLap: ").size());
     EXPECT_TRUE(WrittenWith(lap, row.Separator)) << lap;
     SendKeys({VK_MENU, 'P'});
-    ASSERT_TRUE(WaitForText(log, [](const std::string& text) { return text.find("\r\nStopped: ") != std::string::npos; }))
-        << TextOf(log);
+    ASSERT_TRUE(WaitForText(log, [](const std::string& text) {
+      return text.find("\r\nStopped: ") != std::string::npos;
+    })) << TextOf(log);
     const std::string elapsed = program.ChildText("Elapsed Time / msec = ");
     EXPECT_TRUE(WrittenWith(elapsed.substr(elapsed.find('=') + 2), row.Separator)) << elapsed;
     ::PostMessageA(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
