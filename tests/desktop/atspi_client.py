@@ -33,8 +33,9 @@ CASE is one of:
            frame stands where X has the window (xwininfo), a click at the
            centre of each button presses it, and of each line the log shows
            puts the caret on that line, the object at each child's centre
-           is that child, and the lines scrolled out of view stand on no
-           pixel of the window. Needs a window manager.
+           is that child, the range of each shown line's text is its own
+           row, and the lines scrolled out of view, and the ranges of their
+           texts, stand on no pixel of the window. Needs a window manager.
 
 Prints what it checks and exits non-zero on the first check that fails.
 It runs under Debian's /usr/bin/python3, which sees python3-pyatspi.
@@ -584,13 +585,19 @@ def check_places(session):
     while offset < text.characterCount:
         line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
         place = text.getRangeExtents(start, start + 1, pyatspi.DESKTOP_COORDS)
+        # The range a review takes from the line's text, as Orca's does.
+        reviewed = text.getRangeExtents(start, start + len(line), pyatspi.DESKTOP_COORDS)
         if place[2] == 0 and place[3] == 0:
             hidden += 1
             check(not shown[1] <= place[1] < shown[1] + shown[3],
                   "the hidden line %r stands on no pixel of the window: %r" % (line.strip(), place))
+            check(reviewed[2:] == (0, 0) and not shown[1] <= reviewed[1] < shown[1] + shown[3],
+                  "so does the range of its text: %r" % (reviewed,))
         else:
             check(box[0] <= place[0] and place[0] + place[2] <= box[0] + box[2] and box[1] <= place[1] and
                   place[1] + place[3] <= box[1] + box[3], "the line %r stands in the log: %r" % (line.strip(), place))
+            check(reviewed[1] == place[1] and reviewed[3] == place[3],
+                  "the range of its text is its own row: %r" % (reviewed,))
             if centre(place)[1] >= screen[1]:
                 print("the line %r is below the screen's bottom edge, out of a click's reach" % line.strip())
             else:
