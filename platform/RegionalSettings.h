@@ -26,8 +26,10 @@ std::optional<std::string> SystemDecimalSymbol();
 void SystemAdoptUserDefault();
 }  // namespace RegionalSettingsDetail
 
-// The decimal symbol of the calling thread's regional settings, as the
-// platform spells it (possibly several bytes); nullopt when it cannot be read.
+// The decimal symbol of the calling thread's regional settings in the
+// program's 8-bit text (UTF-8 on POSIX, the ANSI code page on Windows),
+// possibly several bytes; nullopt when it cannot be read, or where that
+// text cannot hold it.
 std::optional<std::string> ReadDecimalSymbol();
 
 // Makes the user's default regional settings the calling thread's, as after

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "platform/PlatformFlags.h"
+#if defined(QUORVANE_OS_WINDOWS)
+#include <windows.h>
+#endif
 #include "tests/support/RegionalSettingsDouble.h"
 #include "text/ValueText.h"
 
@@ -65,7 +68,56 @@ TEST_F(DecimalSeparatorTest, SettingsChangeAdoptsTheUsersDefault) {
   EXPECT_EQ(DecimalSeparator(), '.');
 }
 
-#if !defined(QUORVANE_OS_WINDOWS)
+#if defined(QUORVANE_OS_WINDOWS)
+
+// The user's own symbol in the system's settings, set as the Control Panel
+// sets it (in UTF-16) and read through the system's own functions; each
+// case puts back the symbol and the thread's settings it found.
+class SystemSymbolTest : public DecimalSeparatorTest {
+ protected:
+  void SetUp() override {
+    wchar_t symbol[8] = {};
+    ASSERT_GT(::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8), 0);
+    FSavedSymbol = symbol;
+  }
+  void TearDown() override {
+    ::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, FSavedSymbol.c_str());
+    ::SetThreadLocale(FSavedLocale);
+    DecimalSeparatorTest::TearDown();
+  }
+
+ private:
+  std::wstring FSavedSymbol;
+  const LCID FSavedLocale = ::GetThreadLocale();
+};
+
+TEST_F(SystemSymbolTest, TakesTheSymbolOnlyWhenTheAnsiCodePageHoldsItAsOneByte) {
+  ASSERT_EQ(::GetACP(), 1252u) << "the cases are those of code page 1252, Western European";
+  const struct {
+    const char* Name;
+    const wchar_t* Symbol;
+    char Separator;
+  } cases[] = {
+      {"comma", L",", ','},
+      {"middle dot, in the code page", L"\u00B7", '\xB7'},
+      {"question mark, which a lost character would become", L"?", '?'},
+      {"arabic decimal separator, not in the code page", L"\u066B", '.'},
+      {"fullwidth comma, whose best fit would be a comma", L"\uFF0C", '.'},
+      {"two characters", L",.", '.'},
+      {"two characters, both in the code page", L"\u00B7\u00B7", '.'},
+      {"two characters, neither in the code page", L"\u066B\u066B", '.'},
+  };
+  for (const auto& row : cases) {
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L";")) << row.Name;
+    LoadDecimalSeparator(TSettingsLoad::AfterSettingsChange);
+    ASSERT_EQ(DecimalSeparator(), ';') << row.Name;
+    ASSERT_TRUE(::SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, row.Symbol)) << row.Name;
+    LoadDecimalSeparator(TSettingsLoad::AfterSettingsChange);
+    EXPECT_EQ(DecimalSeparator(), row.Separator) << row.Name;
+  }
+}
+
+#else
 
 // The user's locale as the environment names it, with the real locale
 // database (Debian's locales-all); each case restores the environment.

@@ -11,7 +11,7 @@ enum class TSettingsLoad {
 
 // Sets the separator from the regional settings: a decimal symbol of exactly
 // one byte becomes it; an unreadable or longer symbol (a multi-byte UTF-8
-// character counts as longer) gives ".".
+// character counts as longer), or one the 8-bit text cannot hold, gives ".".
 void LoadDecimalSeparator(TSettingsLoad load = TSettingsLoad::AtStartUp);
 
 char DecimalSeparator();

@@ -53,6 +53,7 @@ class TQtApplicationPeer final : public TApplicationPeer {
     // the entry's StartupWMClass; Wayland shells match the desktop file name.
     QCoreApplication::setApplicationName(QStringFromText(identity.ApplicationId));
     QGuiApplication::setDesktopFileName(QStringFromText(identity.ApplicationId));
+    ProvideRuntimeFolder();
     KeepDBusFromStartingABus();
     FQtApplication = OpenQtApplication(FArgumentCount, FArguments, identity.StartCommand);
     // The application object decides when the program ends: when its main

@@ -1,4 +1,3 @@
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,10 +7,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include <xcb/xproto.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +22,7 @@
 #include "forms/qt/QtSystemColours.h"
 #include "forms/qt/QtText.h"
 #include "forms/qt/QtWidget.h"
+#include "forms/qt/QtX11.h"
 
 namespace Quorvane {
 
@@ -33,13 +30,10 @@ namespace {
 
 // The form's window; it tells the form when its client area changes size
 // and when it is closed, or destroyed by another client of the X server
-// (as xdotool windowclose does), which Qt leaves unheeded for its own
-// windows: X reports it to the window's owner as a DestroyNotify.
-class TFormWindow final : public QWidget, private QAbstractNativeEventFilter {
+// (QtX11.h).
+class TFormWindow final : public QWidget {
  public:
-  explicit TFormWindow(TFormEvents& events) : FEvents(events) {
-    QCoreApplication::instance()->installNativeEventFilter(this);
-  }
+  explicit TFormWindow(TFormEvents& events) : FEvents(events) {}
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -53,18 +47,8 @@ class TFormWindow final : public QWidget, private QAbstractNativeEventFilter {
   }
 
  private:
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t" || internalWinId() == 0) return false;
-    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-    constexpr std::uint8_t SentByAClient = 0x80;  // the bit SendEvent sets, which X itself never does
-    if ((event.response_type & ~SentByAClient) != XCB_DESTROY_NOTIFY ||
-        reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window != internalWinId())
-      return false;
-    FEvents.Closed();
-    return false;
-  }
-
   TFormEvents& FEvents;
+  const TX11DestroyWatch FDestroyWatch{*this, [this] { FEvents.Closed(); }};
 };
 
 // A form's window to assistive tools: a frame, as an application's main

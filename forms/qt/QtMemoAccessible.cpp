@@ -77,8 +77,10 @@ class TMemoAccessible final : public TQtAccessibleWidget, public QAccessibleText
 
   int characterCount() const override { return Memo().document()->characterCount() - 1; }
 
-  // Lines are the lines shown, each with its line break; other boundaries
-  // are Qt's, found in the text.
+  // Lines are the lines shown; other boundaries are Qt's, found in the
+  // text. A line's offsets run to the next line's start, its line break
+  // included, as the line boundary has it; its text leaves the break out
+  // (LineAt).
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                        int* endOffset) const override {
     if (boundary != QAccessible::LineBoundary)
@@ -179,7 +181,13 @@ class TMemoAccessible final : public TQtAccessibleWidget, public QAccessibleText
     return cursor.block().firstLineNumber() + line.lineNumber();
   }
 
-  // The line shown at offset, with the line break that ends it.
+  // The line shown at offset: its offsets with the line break that ends
+  // it, its text without. Qt's bridge (6.4) gives a range's extents from
+  // its start through the character at its end offset, so a reader that
+  // takes a line's range from its text, as a review does, gets the line's
+  // own row, the break included, and not the next line's first character
+  // as well: a line scrolled out just above the view would otherwise take
+  // the place of the first line shown.
   QString LineAt(int offset, int* startOffset, int* endOffset) const {
     QTextCursor cursor(Memo().document());
     cursor.setPosition(offset);
@@ -189,7 +197,9 @@ class TMemoAccessible final : public TQtAccessibleWidget, public QAccessibleText
     *startOffset = block.position() + (line.isValid() ? line.textStart() : 0);
     *endOffset = lastInBlock ? std::min(block.position() + block.length(), characterCount())
                              : block.position() + line.textStart() + line.textLength();
-    return text(*startOffset, *endOffset);
+    QString shown = text(*startOffset, *endOffset);
+    if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+    return shown;
   }
 };
 

@@ -1,13 +1,25 @@
 #include "forms/qt/QtWindowSystem.h"
 
+#include <QBackingStore>
+#include <QFontMetrics>
 #include <QMessageLogger>
+#include <QPaintDevice>
+#include <QScreen>
+#include <QWindow>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "forms/WindowSystemError.h"
 
 namespace Quorvane {
 
@@ -24,6 +36,18 @@ struct THeldMessage {
 std::vector<THeldMessage>* HeldMessages = nullptr;
 const char* OpeningProgram = nullptr;
 std::string (*OpeningStartCommand)() = nullptr;
+
+// The runtime folder the program made for Qt, or empty. Qt wants it only
+// while it opens the display, so it goes as soon as Qt has, which no
+// signal that ends the program later can prevent; and again at the end,
+// in case anything asked for it since.
+std::string OwnRuntimeFolder;
+
+void RemoveOwnRuntimeFolder() {
+  if (OwnRuntimeFolder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(OwnRuntimeFolder, ignored);
+}
 
 std::string Named(const char* variable, const char* value) { return std::string(variable) + "=\"" + value + "\""; }
 
@@ -109,6 +133,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                                : StartFailureMessage(text);
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
+  RemoveOwnRuntimeFolder();
   std::_Exit(EXIT_FAILURE);  // instead of Qt's abort() after a fatal message
 }
 
@@ -124,18 +149,104 @@ void PassOn(const THeldMessage& message) {
   }
 }
 
+// Whether Qt can draw a window on the screen it opened. A window is drawn
+// in its backing store's image, which has a paint engine only where Qt
+// knows an image format for the screen's pixels: on X, 15 bits per pixel
+// or more. Elsewhere Qt warns at every paint, shows black, and may crash
+// once a caret is drawn.
+bool CanDrawWindows() {
+  QWindow probe;
+  probe.resize(1, 1);
+  probe.create();
+  QBackingStore store(&probe);
+  store.resize(probe.size());
+  store.beginPaint(QRegion(0, 0, 1, 1));
+  const QPaintDevice* device = store.paintDevice();
+  const bool drawable = device != nullptr && device->paintEngine() != nullptr;
+  store.endPaint();
+  return drawable;
+}
+
+// The display Qt opened, as its user knows it.
+std::string OpenedDisplay() {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr ? Named("DISPLAY", display) : "the X display";
+  }
+  return "the " + QGuiApplication::platformName().toStdString() + " display";
+}
+
+// Whether the fonts found write the program's texts, English words and
+// numbers. With none (an empty font configuration) Qt draws every glyph as
+// a box and says nothing.
+bool HasFontForTexts() {
+  const QFontMetrics metrics(QGuiApplication::font());
+  for (const auto& [first, last] : {std::pair{'0', '9'}, {'A', 'Z'}, {'a', 'z'}}) {
+    for (char character = first; character <= last; ++character) {
+      if (!metrics.inFont(QLatin1Char(character))) return false;
+    }
+  }
+  return true;
+}
+
+// Ends start-up with one line where the window could not be shown as it is.
+void CheckDisplayIsUsable() {
+  if (!CanDrawWindows()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    throw TWindowSystemError("cannot draw its window: " + OpenedDisplay() + " has " +
+                             std::to_string(screen != nullptr ? screen->depth() : 0) +
+                             " bits per pixel, where Qt draws on 15 or more; start it on a display of 24 bits "
+                             "per pixel");
+  }
+  if (!HasFontForTexts()) {
+    const char* configuration = std::getenv("FONTCONFIG_FILE");
+    throw TWindowSystemError(
+        "cannot write its texts: no font with Latin letters and digits was found" +
+        (configuration != nullptr ? " in the font configuration " + Named("FONTCONFIG_FILE", configuration) : "") +
+        "; install one, such as the package fonts-liberation2");
+  }
+}
+
 }  // namespace
+
+void ProvideRuntimeFolder() {
+  const char* named = std::getenv("XDG_RUNTIME_DIR");
+  struct stat folder {};
+  if (named != nullptr && *named != '\0' && ::stat(named, &folder) == 0 && S_ISDIR(folder.st_mode) &&
+      folder.st_uid == ::geteuid() && (folder.st_mode & 0777) == 0700)
+    return;
+  const char* temporary = std::getenv("TMPDIR");
+  std::string made =
+      std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/quorvane-runtime-XXXXXX";
+  if (::mkdtemp(made.data()) == nullptr) return;  // 0700; else Qt warns, as it would anyway
+  OwnRuntimeFolder = made;
+  ::setenv("XDG_RUNTIME_DIR", made.c_str(), 1);
+  std::atexit(&RemoveOwnRuntimeFolder);
+}
 
 std::unique_ptr<QApplication> OpenQtApplication(int& argc, char** argv, std::string (*startCommand)()) {
   std::vector<THeldMessage> held;
+  // What Qt says is held from the start of the opening through the checks
+  // of the display, and Qt's own handler is back after them, whether they
+  // pass or throw; a display found unusable drops what was held.
+  struct THolding {
+    QtMessageHandler Previous = qInstallMessageHandler(&HoldMessage);
+    ~THolding() {
+      qInstallMessageHandler(Previous);
+      HeldMessages = nullptr;
+      OpeningProgram = nullptr;
+    }
+  };
   HeldMessages = &held;
   OpeningProgram = argv[0];
   OpeningStartCommand = startCommand;
-  const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
-  auto application = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(previous);
-  HeldMessages = nullptr;
-  OpeningProgram = nullptr;
+  std::unique_ptr<QApplication> application;
+  {
+    const THolding holding;
+    application = std::make_unique<QApplication>(argc, argv);
+    CheckDisplayIsUsable();
+  }
+  RemoveOwnRuntimeFolder();
   for (const THeldMessage& message : held) PassOn(message);
   return application;
 }

@@ -23,13 +23,19 @@ CASE is one of:
            lines one by one; Tab speaking each button once; a result while
            the window is not active. Needs a window manager (x11-session --window-manager),
            which makes the window the active one.
+  review   with the real Orca, as speech: 200 lines in the log, scrolled
+           to its end, then by keys to its middle; each time flat review
+           of the window reads the lines the log shows and none of the
+           others, at the scale the environment sets. Needs a window
+           manager.
   places   at the scale the environment sets (QT_SCALE_FACTOR, QT_FONT_DPI
            or Xft.dpi), whose ratio QUORVANE_TEST_PIXEL_RATIO gives: the
            frame stands where X has the window (xwininfo), a click at the
            centre of each button presses it, and of each line the log shows
            puts the caret on that line, the object at each child's centre
-           is that child, and the lines scrolled out of view stand on no
-           pixel of the window. Needs a window manager.
+           is that child, the range of each shown line's text is its own
+           row, and the lines scrolled out of view, and the ranges of their
+           texts, stand on no pixel of the window. Needs a window manager.
 
 Prints what it checks and exits non-zero on the first check that fails.
 It runs under Debian's /usr/bin/python3, which sees python3-pyatspi.
@@ -344,39 +350,8 @@ def check_speech(session, reader):
           "Alt+S, five Alt+L and Alt+P, 0.15 s apart")
 
     # Flat review of the whole window from its top, the log scrolled to its
-    # end and holding more lines than it shows: the heading and the labels,
-    # then the buttons, then the log's last lines, each once and in order,
-    # then the status bar; never a line scrolled out of view.
-    status = session.child("status bar").name
-    mark = reader.mark()
-    key("KP_Subtract")
-    hear("Entering flat review", "flat review of the window")
-    reader.settle()
-    mark = reader.mark()
-    key("Insert+KP_Home")
-    review = [reader.wait_for_next(mark, "the top line in flat review")]
-    while words(review[-1]) != words(status) and len(review) < 20:
-        mark = reader.mark()
-        key("KP_Page_Up")
-        review.append(reader.wait_for_next(mark, "the next line in flat review"))
-    print("flat review read %r" % review, flush=True)
-    mark = reader.mark()
-    key("KP_Subtract")
-    hear("Leaving flat review", "flat review of the window")
-    lines = log_lines()
-    buttons = [i for i, line in enumerate(review) if all(says(line, name) for name in ("Start", "Stop", "Lap"))]
-    labels = [i for i, line in enumerate(review) if any(says(line, label.name) for label in session.frame
-                                                          if label.getRoleName() in ("heading", "label"))]
-    logged = [i for i, line in enumerate(review) if any(says(line, logged) for logged in lines)]
-    check(labels == [0, 1, 2, 3] and buttons == [4] and all(says(review[5], name) for name in ("Test", "Clear", "Exit"))
-          and logged[0] == 6, "flat review: the heading and labels, then the buttons, then the log")
-    heard = [line for line in lines if any(says(said, line) for said in review)]
-    check(len(heard) >= 3 and heard == lines[-len(heard):] and len(logged) == len(heard),
-          "flat review: the log's last %d lines, each on a line of its own, in order" % len(heard))
-    check(logged[-1] + 1 == len(review) - 1, "flat review: then the status bar")
-    hidden = set(lines[:-len(heard)]) - set(heard)
-    check(not any(says(said, line) for said in review for line in hidden),
-          "flat review: none of the %d lines scrolled out of view" % len(hidden))
+    # end and holding more lines than it shows.
+    check_window_review(session, reader, "at its end")
 
     command("alt+c", "Clear", 0)
     # Two lines again, for the review.
@@ -429,6 +404,118 @@ def check_speech(session, reader):
     session.press(session.child("push button", "Stop"))
     wait_for(lambda: len(log_lines()) == 3, "3 lines in the log after Stop")
     hear(log_lines()[-1], "Stop while the window is not active")
+
+    session.press(session.child("push button", "Exit"))
+    session.wait_for_exit()
+
+
+def shown_log_lines(session):
+    """The log's lines, and the numbers of those it shows: those whose first
+    character stands on pixels (the places case checks that they are the
+    ones drawn there)."""
+    text = session.child("text", "Log").queryText()
+    lines, shown, offset = [], [], 0
+    while offset < text.characterCount:
+        line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        if text.getRangeExtents(start, start + 1, pyatspi.DESKTOP_COORDS)[3] > 0:
+            shown.append(len(lines))
+        lines.append(line.strip())
+        offset = max(end, offset + 1)
+    return lines, shown
+
+
+def check_window_review(session, reader, where):
+    """Flat review of the whole window from its top (Insert+KP_Home, then
+    KP_Page_Up line by line to the status bar): the heading and the labels,
+    then the buttons, then the lines the log shows, each once and in order,
+    then the status bar; never a line scrolled out of view."""
+    def key(*keys):
+        reader.settle()
+        subprocess.run(["xdotool", "key"] + list(keys), check=True)
+
+    def hear(mark, text):
+        try:
+            reader.wait_for(mark, text)
+        except ScreenReaderError as error:
+            fail("flat review with the log %s: %s" % (where, error))
+
+    lines, shown = shown_log_lines(session)
+    check(len(shown) >= 3 and shown == list(range(shown[0], shown[-1] + 1)),
+          "the log %s shows lines %d to %d of %d" % (where, shown[0] + 1, shown[-1] + 1, len(lines)))
+    status = session.child("status bar").name
+    review = []
+    mark = reader.mark()
+    key("KP_Subtract")
+    hear(mark, "Entering flat review")
+    reader.settle()
+    mark = reader.mark()
+    key("Insert+KP_Home")
+    try:
+        review = [reader.wait_for_next(mark, "the top line in flat review")]
+        # Orca says the status bar's dots as words ("Running dot dot dot"),
+        # and a log line may begin with its word ("Stopped: ...").
+        def at_status_bar():
+            return (words(review[-1])[:len(words(status))] == words(status) and
+                    not any(says(review[-1], line) for line in lines))
+
+        while not at_status_bar() and len(review) < 30:
+            mark = reader.mark()
+            key("KP_Page_Up")
+            review.append(reader.wait_for_next(mark, "the next line in flat review"))
+    except ScreenReaderError as error:
+        fail("flat review with the log %s: %s; it read %r" % (where, error, review))
+    print("flat review with the log %s read %r" % (where, review), flush=True)
+    mark = reader.mark()
+    key("KP_Subtract")
+    hear(mark, "Leaving flat review")
+    buttons = [i for i, line in enumerate(review) if all(says(line, name) for name in ("Start", "Stop", "Lap"))]
+    labels = [i for i, line in enumerate(review) if any(says(line, label.name) for label in session.frame
+                                                          if label.getRoleName() in ("heading", "label"))]
+    logged = [i for i, said in enumerate(review) if any(says(said, line) for line in lines)]
+    check(labels == [0, 1, 2, 3] and buttons == [4] and all(says(review[5], name) for name in ("Test", "Clear", "Exit"))
+          and logged and logged[0] == 6, "flat review %s: the heading and labels, then the buttons, then the log" % where)
+    # Lines may share a text (two laps as long): a line is told by its place.
+    check(logged == list(range(6, 6 + len(shown))) and
+          all(says(review[6 + k], lines[i]) for k, i in enumerate(shown)),
+          "flat review %s: the lines the log shows (%d to %d), each on a line of its own, in order" %
+          (where, shown[0] + 1, shown[-1] + 1))
+    check(logged[-1] + 1 == len(review) - 1, "flat review %s: then the status bar" % where)
+    hidden = {line for i, line in enumerate(lines) if i not in shown} - {lines[i] for i in shown}
+    check(not any(says(said, line) for said in review for line in hidden),
+          "flat review %s: none of the %d lines scrolled out of view" % (where, len(hidden)))
+
+
+def check_review(session, reader):
+    if shutil.which("xdotool") is None:
+        fail("xdotool is missing (package xdotool); scripts/test installs it")
+    try:
+        reader.wait_for(Mark(0, 0), "Start push button")
+    except ScreenReaderError as error:
+        fail("the focus on Start: %s" % error)
+    log = session.child("text", "Log")
+    session.press(session.child("push button", "Start"))
+    lap = session.child("push button", "Lap")
+    actions = lap.queryAction()
+    press = [actions.getName(i) for i in range(actions.nActions)].index("Press")
+    for _ in range(199):
+        actions.doAction(press)
+    wait_for(lambda: log.queryText().getText(0, -1).count("\n") == 199, "200 lines in the log")
+    reader.settle(0.5)
+    check_window_review(session, reader, "at its end")
+
+    # The log takes the focus, goes to its top, and a page down at a time
+    # to its middle, as by a person reading it.
+    reader.settle()
+    log.queryComponent().grabFocus()
+    wait_for(lambda: log.getState().contains(pyatspi.STATE_FOCUSED), "the log to have the focus")
+    for keys in ["ctrl+Home"] + ["Next"] * 12:
+        reader.settle()
+        subprocess.run(["xdotool", "key", keys], check=True)
+    reader.settle(0.5)
+    lines, shown = shown_log_lines(session)
+    check(0 < shown[0] and shown[-1] < len(lines) - 1,
+          "the log is scrolled to its middle: lines %d to %d of %d" % (shown[0] + 1, shown[-1] + 1, len(lines)))
+    check_window_review(session, reader, "in its middle")
 
     session.press(session.child("push button", "Exit"))
     session.wait_for_exit()
@@ -498,13 +585,19 @@ def check_places(session):
     while offset < text.characterCount:
         line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
         place = text.getRangeExtents(start, start + 1, pyatspi.DESKTOP_COORDS)
+        # The range a review takes from the line's text, as Orca's does.
+        reviewed = text.getRangeExtents(start, start + len(line), pyatspi.DESKTOP_COORDS)
         if place[2] == 0 and place[3] == 0:
             hidden += 1
             check(not shown[1] <= place[1] < shown[1] + shown[3],
                   "the hidden line %r stands on no pixel of the window: %r" % (line.strip(), place))
+            check(reviewed[2:] == (0, 0) and not shown[1] <= reviewed[1] < shown[1] + shown[3],
+                  "so does the range of its text: %r" % (reviewed,))
         else:
             check(box[0] <= place[0] and place[0] + place[2] <= box[0] + box[2] and box[1] <= place[1] and
                   place[1] + place[3] <= box[1] + box[3], "the line %r stands in the log: %r" % (line.strip(), place))
+            check(reviewed[1] == place[1] and reviewed[3] == place[3],
+                  "the range of its text is its own row: %r" % (reviewed,))
             if centre(place)[1] >= screen[1]:
                 print("the line %r is below the screen's bottom edge, out of a click's reach" % line.strip())
             else:
@@ -520,11 +613,11 @@ def check_places(session):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in ("tree", "keys", "speech", "places"):
+    if len(sys.argv) != 3 or sys.argv[2] not in ("tree", "keys", "speech", "review", "places"):
         print(__doc__, file=sys.stderr)
         return 2
     reader = None
-    if sys.argv[2] == "speech":
+    if sys.argv[2] in ("speech", "review"):
         try:
             reader = ScreenReader()
         except ScreenReaderError as error:
@@ -539,6 +632,8 @@ def main():
                 check_keys(session)
             elif sys.argv[2] == "places":
                 check_places(session)
+            elif sys.argv[2] == "review":
+                check_review(session, reader)
             else:
                 check_speech(session, reader)
         finally:

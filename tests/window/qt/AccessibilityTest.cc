@@ -238,10 +238,24 @@ TEST_F(AccessibilityTest, ResultsThatComeTogetherKeepTheirOwnNotifications) {
 // of view stands on no pixel, at a point two pixels clear of the window on
 // the side of the view it left, so that a review of the window meets only the
 // lines shown. A point on a line shown gives back its offset.
+// What a reader gets for a range over the AT-SPI bus: Qt's bridge (6.4)
+// joins the places of the characters from the range's start through the
+// one at its end offset, leaving out those that stand nowhere.
+QRect BridgeRangeExtents(QAccessibleTextInterface& text, int start, int end) {
+  QRect extents = text.characterRect(start);
+  for (int offset = start + 1; offset <= end; ++offset) extents |= text.characterRect(offset);
+  return extents;
+}
+
+// Scrolled to the end, as after a command, to the middle, and to the top:
+// each line's offsets run to the next line's start, and its text, without
+// the line break, gives a range whose extents are the line's own row where
+// it is shown, the break included, and no place in the window where it is
+// not, whatever line is next to it.
 TEST_F(AccessibilityTest, LogLinesReportTheirOwnPlacesAndHiddenLinesNone) {
   Window().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-  constexpr int Lines = 30;
+  constexpr int Lines = 200;
   for (int i = 0; i < Lines; ++i)
     FForm->Memo1->Lines().Add("Lap #" + std::to_string(i) + ": 100.0" + std::to_string(i));
   QAccessibleInterface& log = ChildNamed(Window(), "Memo1");
@@ -250,40 +264,47 @@ TEST_F(AccessibilityTest, LogLinesReportTheirOwnPlacesAndHiddenLinesNone) {
   auto& memo = FindWidget<QPlainTextEdit>(Window(), "Memo1");
   const QRect shown(memo.viewport()->mapToGlobal(QPoint(0, 0)), memo.viewport()->size());
   const QRect window = AccessibleOf(Window()).rect();
-  // Scrolled to the end, as after a command, then to the top.
-  for (const bool atEnd : {true, false}) {
-    SCOPED_TRACE(atEnd ? "at the end" : "at the top");
-    if (!atEnd) memo.verticalScrollBar()->setValue(0);
+  QScrollBar& scroll = *memo.verticalScrollBar();
+  const struct {
+    const char* Name;
+    int Value;
+  } places[] = {{"at the end", scroll.maximum()}, {"in the middle", scroll.maximum() / 2}, {"at the top", 0}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.Name);
+    scroll.setValue(place.Value);
     std::vector<int> tops;  // of the lines shown
-    int hidden = 0;
+    int above = 0;
+    int below = 0;
     int offset = 0;
     for (int i = 0; i < Lines; ++i) {
       SCOPED_TRACE(i);
       int start = -1;
       int end = -1;
-      const std::string line = Text(text.textAtOffset(offset + 2, QAccessible::LineBoundary, &start, &end));
-      const std::string expected = "Lap #" + std::to_string(i) + ": 100.0" + std::to_string(i);
-      EXPECT_EQ(line, i + 1 < Lines ? expected + "\n" : expected);
+      const QString line = text.textAtOffset(offset + 2, QAccessible::LineBoundary, &start, &end);
+      EXPECT_EQ(Text(line), "Lap #" + std::to_string(i) + ": 100.0" + std::to_string(i));
       EXPECT_EQ(start, offset);
-      const QRect place = text.characterRect(offset);
-      if (shown.intersects(place)) {
-        EXPECT_TRUE(shown.contains(place));
-        EXPECT_TRUE(hidden == 0 || atEnd) << "hidden lines above the view at the top";
-        tops.push_back(place.top());
-        EXPECT_EQ(text.offsetAtPoint(place.center()), offset);
+      EXPECT_EQ(end, start + static_cast<int>(line.size()) + (i + 1 < Lines ? 1 : 0)) << "the break in its offsets";
+      const QRect first = text.characterRect(offset);
+      const QRect row = BridgeRangeExtents(text, start, start + static_cast<int>(line.size()));
+      if (shown.intersects(first)) {
+        EXPECT_EQ(below, 0) << "a line shown below hidden ones";
+        EXPECT_TRUE(shown.contains(row)) << "the line's range within the view";
+        EXPECT_EQ(row.top(), first.top());
+        EXPECT_EQ(row.height(), first.height()) << "its own row alone, the break included";
+        tops.push_back(first.top());
+        EXPECT_EQ(text.offsetAtPoint(first.center()), offset);
       } else {
-        ++hidden;
-        EXPECT_EQ(place.size(), QSize(0, 0));
-        EXPECT_FALSE(window.contains(place.topLeft()));
-        EXPECT_EQ(place.y(), tops.empty() ? window.top() - 2 : window.bottom() + 3) << "on the side it left";
+        ++(tops.empty() ? above : below);
+        EXPECT_EQ(row.size(), QSize(0, 0)) << "a hidden line's range stands on no pixel";
+        EXPECT_FALSE(window.adjusted(-1, -1, 1, 1).contains(row.topLeft())) << "nor at the window's edge";
+        EXPECT_EQ(row.y(), tops.empty() ? window.top() - 2 : window.bottom() + 3) << "on the side it left";
       }
       offset = end;
     }
     ASSERT_GE(tops.size(), 3u);
-    EXPECT_EQ(hidden + static_cast<int>(tops.size()), Lines);
-    EXPECT_GT(hidden, 0);
-    // The end's last line is shown, the top's first.
-    EXPECT_TRUE(shown.intersects(text.characterRect(atEnd ? offset - 1 : 0)));
+    EXPECT_EQ(above + below + static_cast<int>(tops.size()), Lines);
+    EXPECT_EQ(above > 0, place.Value > 0);
+    EXPECT_EQ(below > 0, place.Value < scroll.maximum());
     const int height = tops[1] - tops[0];
     EXPECT_GT(height, 0);
     for (std::size_t i = 2; i + 1 < tops.size(); ++i) EXPECT_EQ(tops[i] - tops[i - 1], height) << i;

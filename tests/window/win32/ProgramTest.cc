@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,6 +63,15 @@ class TRunningProgram {
   // Its shown top-level window, or nullptr.
   HWND Window() const { return FWindow; }
 
+  // The text of its child window whose text begins so, or "" where none does.
+  std::string ChildText(const std::string& start) const {
+    for (HWND child = ::GetWindow(FWindow, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      const std::string text = TextOf(child);
+      if (text.rfind(start, 0) == 0) return text;
+    }
+    return "";
+  }
+
   // The child window of that class, and of that text where one is given.
   HWND Child(const char* className, const char* text = nullptr) const {
     for (HWND child = ::GetWindow(FWindow, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
@@ -113,6 +123,17 @@ bool WaitForText(HWND window, const std::function<bool(const std::string&)>& con
   return WaitUntil([&] { return condition(TextOf(window)); });
 }
 
+// A click on the window, clear of its controls, makes it the active one;
+// without a window manager, X gives the keyboard to the window under the
+// pointer, which stays there. Whether it became the active one.
+bool MakeActive(HWND window) {
+  POINT corner{2, 2};
+  ::ClientToScreen(window, &corner);
+  SendClickAt(corner);
+  ::SetForegroundWindow(window);
+  return WaitUntil([&] { return ::GetForegroundWindow() == window; });
+}
+
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 TEST(ProgramTest, ClicksAndKeysReachTheCommandsAndExitEndsWithStatusZero) {
@@ -122,14 +143,7 @@ TEST(ProgramTest, ClicksAndKeysReachTheCommandsAndExitEndsWithStatusZero) {
   EXPECT_EQ(ClassOf(program.Window()), "TForm");
   const HWND log = program.Child("Edit");
   ASSERT_NE(log, nullptr);
-  // A click on the window, clear of its controls, makes it the active one;
-  // without a window manager, X gives the keyboard to the window under the
-  // pointer, which stays there.
-  POINT corner{2, 2};
-  ::ClientToScreen(program.Window(), &corner);
-  SendClickAt(corner);
-  ::SetForegroundWindow(program.Window());
-  ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == program.Window(); }));
+  ASSERT_TRUE(MakeActive(program.Window()));
 
   // The log's lines end in CR LF, as a Windows text box writes them.
   MouseClick(program.Child("Button", "&Start"));
@@ -152,6 +166,78 @@ TEST(ProgramTest, TheCloseBoxEndsItWithStatusZero) {
   // What the system sends when the close box is clicked.
   ::PostMessageA(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(program.ExitStatus(10000), std::optional<DWORD>(0));
+}
+
+// The user's decimal symbol, as the Control Panel stores it, for the
+// program started next; the one found is put back at the end.
+class ProgramDecimalSymbolTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t symbol[8] = {};
+    DWORD size = sizeof symbol;
+    if (::RegGetValueW(HKEY_CURRENT_USER, Key, L"sDecimal", RRF_RT_REG_SZ, nullptr, symbol, &size) == ERROR_SUCCESS)
+      FSaved = symbol;
+  }
+  void TearDown() override {
+    if (FSaved) SetUserSymbol(FSaved->c_str());
+    else ::RegDeleteKeyValueW(HKEY_CURRENT_USER, Key, L"sDecimal");
+  }
+  static void SetUserSymbol(const wchar_t* symbol) {
+    const DWORD size = static_cast<DWORD>((std::wcslen(symbol) + 1) * sizeof(wchar_t));
+    ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, Key, L"sDecimal", REG_SZ, symbol, size), ERROR_SUCCESS);
+  }
+
+ private:
+  static constexpr const wchar_t* Key = L"Control Panel\\International";
+  std::optional<std::wstring> FSaved;
+};
+
+// Whether the text is a value text written with that separator and has one:
+// digits, the separator, and nothing else but an exponent's "E" and "-".
+bool WrittenWith(const std::string& value, char separator) {
+  return value.find(separator) != std::string::npos &&
+         value.find_first_not_of(std::string("0123456789E-") + separator) == std::string::npos;
+}
+
+// A symbol the ANSI code page lacks (code page 1252 has no U+066B, the
+// Arabic decimal separator) is no symbol of the program's texts: every
+// value is written with "." as with no symbol, and never with the "?" the
+// code page would make of it. One it holds stands in every value.
+TEST_F(ProgramDecimalSymbolTest, EveryValueShowsTheSymbolWhereTheCodePageHoldsItAndPointElsewhere) {
+  const struct {
+    const char* Name;
+    const wchar_t* Symbol;
+    char Separator;
+  } cases[] = {
+      {"arabic decimal separator", L"\u066B", '.'},
+      {"comma", L",", ','},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Name);
+    SetUserSymbol(row.Symbol);
+    TRunningProgram program;
+    ASSERT_NE(program.Window(), nullptr) << "Quorvane.exe showed no window";
+    const std::string tick = program.ChildText("Tick / msec = ");
+    EXPECT_TRUE(WrittenWith(tick.substr(tick.find('=') + 2), row.Separator)) << tick;
+    const HWND log = program.Child("Edit");
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(MakeActive(program.Window()));
+    MouseClick(program.Child("Button", "&Start"));
+    ASSERT_TRUE(WaitForText(log, [](const std::string& text) { return text == "Started"; })) << TextOf(log);
+    MouseClick(program.Child("Button", "&Lap"));
+    ASSERT_TRUE(WaitForText(log, [](const std::string& text) { return text.rfind("Started\r\nLap: ", 0) == 0; }))
+        << TextOf(log);
+    const std::string lap = TextOf(log).substr(std::string("Started\r\nLap: ").size());
+    EXPECT_TRUE(WrittenWith(lap, row.Separator)) << lap;
+    SendKeys({VK_MENU, 'P'});
+    ASSERT_TRUE(WaitForText(log, [](const std::string& text) {
+      return text.find("\r\nStopped: ") != std::string::npos;
+    })) << TextOf(log);
+    const std::string elapsed = program.ChildText("Elapsed Time / msec = ");
+    EXPECT_TRUE(WrittenWith(elapsed.substr(elapsed.find('=') + 2), row.Separator)) << elapsed;
+    ::PostMessageA(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.ExitStatus(10000), std::optional<DWORD>(0));
+  }
 }
 
 TEST(ProgramTest, ManifestAsksForCommonControls6AndPerMonitorDpi) {
