@@ -1,5 +1,6 @@
 #include "forms/Memo.h"
 
+#include "forms/Form.h"
 #include "platform/ClassRegistry.h"
 
 namespace Quorvane {
@@ -73,5 +74,9 @@ void TMemo::SetWordWrap(bool wordWrap) {
 }
 
 void TMemo::PeerMade() { FLines.ShowNewOn(*MemoPeer()); }
+
+int TMemo::LeastStretchedHeight() const {
+  return Form().Peer().MemoHeight(LeastLines, Font(), HorizontalScrollBar());
+}
 
 }  // namespace Quorvane

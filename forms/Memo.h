@@ -71,6 +71,10 @@ class TMemoLines {
 
 class TMemo : public TControl {
  public:
+  // The whole lines a memo keeps in view however small its window: a log
+  // shows the newest line with the two before it.
+  static constexpr int LeastLines = 3;
+
   explicit TMemo(TComponent* owner);
 
   // Change while the program runs.
@@ -96,6 +100,8 @@ class TMemo : public TControl {
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
   // Lines added before the native control was made go to it at once.
   void PeerMade() override;
+  // Stretched, it still shows LeastLines whole lines.
+  int LeastStretchedHeight() const override;
 
  private:
   friend class TMemoLines;

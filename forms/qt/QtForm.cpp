@@ -3,14 +3,17 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QWidget>
 
 #include <xcb/xproto.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -173,6 +176,21 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
     return FMeasurePanel->sizeHint().height() + 100 - FMeasurePanel->height();
   }
 
+  // What a memo of the backend's kind asks for, measured on one that is
+  // never shown: its lines as its document lays them (each line's leading
+  // included), the document's margin above and below, the frame, and the
+  // scroll bar. Qt's coordinates are fractional at a fractional scale, so
+  // the lines' height is rounded up.
+  int MemoHeight(int lines, const TFont& font, bool horizontalScrollBar) const override {
+    if (!FMeasureMemo) FMeasureMemo = std::make_unique<QPlainTextEdit>();
+    QPlainTextEdit& box = *FMeasureMemo;
+    box.setFont(QtFont(FWindow.font(), font));
+    const QFontMetricsF metrics(box.font());
+    const qreal text = lines * metrics.lineSpacing() + 2 * box.document()->documentMargin();
+    const int bar = horizontalScrollBar ? box.horizontalScrollBar()->sizeHint().height() : 0;
+    return static_cast<int>(std::ceil(text)) + 2 * box.frameWidth() + bar;
+  }
+
   void SetClientSize(TSize client) override { FWindow.resize(client.Width, client.Height); }
 
   // The screen at the window's place, else the one Qt gives it. Qt's
@@ -199,6 +217,7 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   mutable QLabel FMeasure;                          // no window's child: never shown, never listed to assistive tools
   mutable std::unique_ptr<QStatusBar> FMeasureBar;  // the same, made when first asked
   mutable QLabel* FMeasurePanel = nullptr;          // the bar's
+  mutable std::unique_ptr<QPlainTextEdit> FMeasureMemo;  // the same, made when first asked
   TQtAnnouncer FAnnouncer;
 };
 

@@ -156,6 +156,30 @@ int TWin32FormPeer::StatusBarHeight() const {
   return Win32Dpi::UnscaledUp(metrics.tmHeight + 2 * (borders[1] + PartEdge), FDpi);
 }
 
+// The height a memo's edit control needs for its lines in the font at the
+// window's DPI: the frame and scroll bar that the system puts round its
+// client area, and the edit's own inset above its first line, asked of one
+// made for that with the memo's styles, never shown, and destroyed.
+int TWin32FormPeer::MemoHeight(int lines, const TFont& font, bool horizontalScrollBar) const {
+  const DWORD style = WS_CHILD | ES_MULTILINE | (horizontalScrollBar ? WS_HSCROLL : 0);
+  const HWND box = ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", style, 0, 0, 200, 200, FHandle, nullptr,
+                                     ::GetModuleHandleA(nullptr), nullptr);
+  if (box == nullptr) ThrowMadeNone("an edit control to measure");
+  const HFONT face = const_cast<TWin32FormPeer&>(*this).FontFor(font);
+  ::SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(face), FALSE);
+  RECT outer{}, client{}, text{};
+  ::GetWindowRect(box, &outer);
+  ::GetClientRect(box, &client);
+  ::SendMessageA(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  ::DestroyWindow(box);
+  const HGDIOBJ previous = ::SelectObject(FMeasuring, face);
+  TEXTMETRICA metrics{};
+  ::GetTextMetricsA(FMeasuring, &metrics);
+  ::SelectObject(FMeasuring, previous);
+  const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
+  return Win32Dpi::UnscaledUp(frame + text.top + lines * metrics.tmHeight, FDpi);
+}
+
 int TWin32FormPeer::InkWidth(std::string_view text, SIZE extent) const {
   const TBitmap& canvas = FCanvas.Fit(FMeasuring, 2 * extent.cx + extent.cy, extent.cy);
   const HGDIOBJ previousBitmap = ::SelectObject(FMeasuring, canvas.Handle);
