@@ -177,18 +177,18 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   }
 
   // What a memo of the backend's kind asks for, measured on one that is
-  // never shown: its lines as its document lays them (each line's leading
-  // included), the document's margin above and below, the frame, and the
-  // scroll bar. Qt's coordinates are fractional at a fractional scale, so
-  // the lines' height is rounded up.
+  // never shown: its lines as its document lays them, each its line
+  // spacing rounded up to whole pixels; the document's margin above and
+  // below and one pixel more, which the box keeps clear of its lines when
+  // it scrolls to its end; the frame; and the scroll bar.
   int MemoHeight(int lines, const TFont& font, bool horizontalScrollBar) const override {
     if (!FMeasureMemo) FMeasureMemo = std::make_unique<QPlainTextEdit>();
     QPlainTextEdit& box = *FMeasureMemo;
     box.setFont(QtFont(FWindow.font(), font));
-    const QFontMetricsF metrics(box.font());
-    const qreal text = lines * metrics.lineSpacing() + 2 * box.document()->documentMargin();
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(box.font()).lineSpacing()));
+    const int margin = static_cast<int>(std::ceil(box.document()->documentMargin()));
     const int bar = horizontalScrollBar ? box.horizontalScrollBar()->sizeHint().height() : 0;
-    return static_cast<int>(std::ceil(text)) + 2 * box.frameWidth() + bar;
+    return lines * line + 2 * margin + 1 + 2 * box.frameWidth() + bar;
   }
 
   void SetClientSize(TSize client) override { FWindow.resize(client.Width, client.Height); }
