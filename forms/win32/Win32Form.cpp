@@ -366,12 +366,17 @@ void TWin32FormPeer::KeepWidthLimits(WINDOWPOS& place) const {
   if (FForm.MaxClientWidth() > 0) place.cx = std::min(place.cx, OuterWidth(FForm.MaxClientWidth()));
 }
 
+// The system keeps a window no taller than the screen and its frame; one
+// the form made taller on a small screen, its log keeping its lines, keeps
+// its height.
 void TWin32FormPeer::TrackWithinLimits(MINMAXINFO& limits) const {
   if (FForm.MinClientWidth() > 0) limits.ptMinTrackSize.x = OuterWidth(FForm.MinClientWidth());
   if (FForm.MaxClientWidth() > 0) {
     limits.ptMaxTrackSize.x = OuterWidth(FForm.MaxClientWidth());
     limits.ptMaxSize.x = limits.ptMaxTrackSize.x;
   }
+  const RECT outer = OuterRect(FForm.ClientSize(), static_cast<DWORD>(::GetWindowLongA(FHandle, GWL_STYLE)));
+  limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, outer.bottom - outer.top);
 }
 
 // The focus goes back to the control that had it when the window was last

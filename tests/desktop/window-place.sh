@@ -21,7 +21,7 @@
 #                          rounds to; with corner, on a screen too small
 #                          for it, only that its left and top edges are
 #                          on the screen, where its caption and system
-#                          menu are
+#                          menu are, and that it is too large
 
 failed=0
 
@@ -71,7 +71,8 @@ check() {
 check_on_screen() {
   check "its left and top edges are on the screen" '((x - frame_left >= 0 && y - frame_top >= 0))'
   if [ "${1-}" = corner ]; then
-    check "its top left corner is the screen's" '((x - frame_left <= 1 && y - frame_top <= 1))'
+    check "the screen is too small for it" '((x + width + frame_right > screen_width ||
+      y + height + frame_bottom > screen_height))'
     return 0
   fi
   check "its right edge is on the screen" '((x + width + frame_right <= screen_width))'
