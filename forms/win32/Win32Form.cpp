@@ -158,7 +158,8 @@ int TWin32FormPeer::StatusBarHeight() const {
 
 // The height a memo's edit control needs for its lines in the font at the
 // window's DPI: the frame and scroll bar that the system puts round its
-// client area, and the edit's own inset above its first line, asked of one
+// client area, and the edit's own inset above its first line and as much
+// below its last (it shows only the lines wholly within), asked of one
 // made for that with the memo's styles, never shown, and destroyed.
 int TWin32FormPeer::MemoHeight(int lines, const TFont& font, bool horizontalScrollBar) const {
   const DWORD style = WS_CHILD | ES_MULTILINE | (horizontalScrollBar ? WS_HSCROLL : 0);
@@ -177,7 +178,7 @@ int TWin32FormPeer::MemoHeight(int lines, const TFont& font, bool horizontalScro
   ::GetTextMetricsA(FMeasuring, &metrics);
   ::SelectObject(FMeasuring, previous);
   const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
-  return Win32Dpi::UnscaledUp(frame + text.top + lines * metrics.tmHeight, FDpi);
+  return Win32Dpi::UnscaledUp(frame + 2 * text.top + lines * metrics.tmHeight, FDpi);
 }
 
 int TWin32FormPeer::InkWidth(std::string_view text, SIZE extent) const {
