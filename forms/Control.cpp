@@ -18,6 +18,7 @@ constexpr TChoice<TAnchorKind> AnchorKinds[] = {
     {"akRight", TAnchorKind::Right},
     {"akBottom", TAnchorKind::Bottom},
 };
+
 // A control's anchors on one axis of the client area: to its near edge
 // (left or top), to its far edge (right or bottom). A side anchored to
 // neither keeps its place, as one anchored to the near edge does.

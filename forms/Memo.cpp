@@ -75,8 +75,6 @@ void TMemo::SetWordWrap(bool wordWrap) {
 
 void TMemo::PeerMade() { FLines.ShowNewOn(*MemoPeer()); }
 
-int TMemo::LeastStretchedHeight() const {
-  return Form().Peer().MemoHeight(LeastLines, Font(), HorizontalScrollBar());
-}
+int TMemo::LeastStretchedHeight() const { return Form().Peer().MemoHeight(LeastLines, Font(), HorizontalScrollBar()); }
 
 }  // namespace Quorvane

@@ -31,8 +31,7 @@ class TButtonWidget final : public QPushButton {
     if (!option.state.testFlag(QStyle::State_HasFocus) || !option.state.testFlag(QStyle::State_KeyboardFocusChange))
       return;
     QPainter painter(this);
-    painter.setPen(
-        QPen(palette().color(QPalette::ButtonText), RingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), RingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     const QRect ring = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
     // The pen's middle, half its width inside the ring's outer edge.
