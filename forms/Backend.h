@@ -5,11 +5,11 @@
 // properties the form layer holds, and told of every later change. A peer
 // reports only what the toolkit alone knows: a click, the client size the
 // user dragged, the close box, the system's settings-change notice, the
-// size a text takes in a font, and the part of the screen windows may
-// take. One backend is linked into each program, chosen by the CMake
-// option QUORVANE_FORMS_BACKEND: forms/qt/ on Qt Widgets, forms/win32/ on
-// the Win32 API, or forms/headless/, which shows nothing and keeps a
-// record of what it was told.
+// size a text takes in a font (a label's, a memo's lines), and the part
+// of the screen windows may take. One backend is linked into each
+// program, chosen by the CMake option QUORVANE_FORMS_BACKEND: forms/qt/ on
+// Qt Widgets, forms/win32/ on the Win32 API, or forms/headless/, which
+// shows nothing and keeps a record of what it was told.
 //
 // Each kind of control is one file pair here, Label.{h,cpp} say, with the
 // interface of its peer, and one file in each backend, QtLabel.cpp say,
@@ -85,6 +85,10 @@ class TFormPeer {
   // The height a status bar on this window needs to show its text whole in
   // the desktop's status-bar font.
   virtual int StatusBarHeight() const = 0;
+  // The height a memo on this window needs to show that many whole lines
+  // in the font, with its frame, its margins and, where it has one, its
+  // horizontal scroll bar.
+  virtual int MemoHeight(int lines, const TFont& font, bool horizontalScrollBar) const = 0;
   // The client area's new size, before the window is shown: where its
   // controls need more room than its layout gives them.
   virtual void SetClientSize(TSize client) = 0;

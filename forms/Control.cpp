@@ -16,6 +16,38 @@ constexpr TChoice<TAnchorKind> AnchorKinds[] = {
     {"akRight", TAnchorKind::Right},
     {"akBottom", TAnchorKind::Bottom},
 };
+
+// A control's anchors on one axis of the client area: to its near edge
+// (left or top), to its far edge (right or bottom). A side anchored to
+// neither keeps its place, as one anchored to the near edge does.
+struct TAxisAnchors {
+  bool Near;
+  bool Far;
+
+  // The control's span on the axis once the client area is that long:
+  // stretched between both edges, moved with the far one alone, else kept.
+  TSpan Follow(TSpan span, int client, int farDistance) const {
+    if (Far && Near) span.Length = client - farDistance - span.Start;
+    if (Far && !Near) span.Start = client - farDistance - span.Length;
+    return span;
+  }
+
+  // The least length of the client area in which the span stands whole:
+  // stretched, it shrinks to least.
+  int LeastClient(TSpan span, int farDistance, int least) const {
+    if (Far && Near) return span.Start + least + farDistance;
+    if (Far) return span.Length + farDistance;
+    return span.Start + span.Length;
+  }
+};
+
+TAxisAnchors Across(TAnchors anchors) {
+  return {anchors.Contains(TAnchorKind::Left), anchors.Contains(TAnchorKind::Right)};
+}
+TAxisAnchors Down(TAnchors anchors) {
+  return {anchors.Contains(TAnchorKind::Top), anchors.Contains(TAnchorKind::Bottom)};
+}
+
 constexpr TChoice<TAlign> Aligns[] = {{"alNone", TAlign::None}, {"alBottom", TAlign::Bottom}};
 
 constexpr TPropertyInfo Properties[] = {
@@ -107,32 +139,17 @@ void TControl::ParentResized(TSize client) {
   if (DockedToTheBottom()) {
     place = {0, client.Height - place.Height, client.Width, place.Height};
   } else {
-    // A side anchored to neither edge keeps its place, as one anchored to the near edge does.
-    const bool left = FAnchors.Contains(TAnchorKind::Left);
-    const bool top = FAnchors.Contains(TAnchorKind::Top);
-    const bool right = FAnchors.Contains(TAnchorKind::Right);
-    const bool bottom = FAnchors.Contains(TAnchorKind::Bottom);
-    if (right && left) place.Width = client.Width - FRightDistance - place.Left;
-    if (right && !left) place.Left = client.Width - FRightDistance - place.Width;
-    if (bottom && top) place.Height = client.Height - FBottomDistance - place.Top;
-    if (bottom && !top) place.Top = client.Height - FBottomDistance - place.Height;
+    const TSpan across = Across(FAnchors).Follow({place.Left, place.Width}, client.Width, FRightDistance);
+    const TSpan down = Down(FAnchors).Follow({place.Top, place.Height}, client.Height, FBottomDistance);
+    place = {across.Start, down.Start, across.Length, down.Length};
   }
   Place(place);
 }
 
 TSize TControl::LeastClientSize() const {
-  if (FAlign == TAlign::Bottom) return {0, FBounds.Height};
-  const bool left = FAnchors.Contains(TAnchorKind::Left);
-  const bool top = FAnchors.Contains(TAnchorKind::Top);
-  const bool right = FAnchors.Contains(TAnchorKind::Right);
-  const bool bottom = FAnchors.Contains(TAnchorKind::Bottom);
-  const int width = left && right ? FBounds.Left + FRightDistance
-                    : right       ? FBounds.Width + FRightDistance
-                                  : FBounds.Right();
-  const int height = top && bottom ? FBounds.Top + FBottomDistance
-                     : bottom      ? FBounds.Height + FBottomDistance
-                                   : FBounds.Bottom();
-  return {width, height};
+  if (DockedToTheBottom()) return {0, FBounds.Height};
+  return {Across(FAnchors).LeastClient({FBounds.Left, FBounds.Width}, FRightDistance, 0),
+          Down(FAnchors).LeastClient({FBounds.Top, FBounds.Height}, FBottomDistance, LeastStretchedHeight())};
 }
 
 }  // namespace Quorvane

@@ -95,6 +95,9 @@ class TControl : public TWidgetComponent {
   // it did.
   virtual void FitText() {}
   bool DockedToTheBottom() const { return FAlign == TAlign::Bottom; }
+  // The least height of the control on a side it stretches between both
+  // edges: none, unless what it shows needs room (a memo's lines).
+  virtual int LeastStretchedHeight() const { return 0; }
 
  private:
   friend class TForm;
@@ -107,7 +110,8 @@ class TControl : public TWidgetComponent {
   // Follows the form's client area to its new size.
   void ParentResized(TSize client);
   // The smallest client area in which the control, following it by its
-  // anchors, stands whole; a side stretched between both edges shrinks to nothing.
+  // anchors, stands whole; a side stretched between both edges shrinks to
+  // nothing across and to its least stretched height down.
   TSize LeastClientSize() const;
   void SetStoredBounds(const TRect& bounds, std::string_view setter);
 

@@ -123,37 +123,37 @@ void TForm::MakeWindow(TFormHost& host) {
 }
 
 void TForm::Loaded() {
+  const std::vector<TControl*> controls = Controls();
+  const int grown = FitTexts(controls);
+  GrowForDockedControls(grown);
+  AnchorControls(controls, grown > 0);
+  PlaceOnScreen();
+  MakePeersInReadingOrder(controls);
+  SetTabOrder(controls);
+}
+
+std::vector<TControl*> TForm::Controls() {
   std::vector<TControl*> controls;
   ForEachControl([&controls](TControl& control) { controls.push_back(&control); });
+  return controls;
+}
 
+int TForm::FitTexts(const std::vector<TControl*>& controls) {
   int grown = 0;
   for (TControl* control : controls) {
     const int height = control->BoundsRect().Height;
     control->FitText();
     if (control->DockedToTheBottom()) grown += control->BoundsRect().Height - height;
   }
-  FClientSize.Height += grown;
-  // Anchored first: the window reports its new size as it takes it.
+  return grown;
+}
+
+void TForm::GrowForDockedControls(int grown) { FClientSize.Height += grown; }
+
+// Anchored first: the window reports its new size as it takes it.
+void TForm::AnchorControls(const std::vector<TControl*>& controls, bool grown) {
   for (TControl* control : controls) control->Anchor(FClientSize);
-  if (grown > 0) FPeer->SetClientSize(FClientSize);
-  PlaceOnScreen();
-
-  std::vector<TControl*> tabbed;
-  std::copy_if(controls.begin(), controls.end(), std::back_inserter(tabbed),
-               [](const TControl* control) { return control->TabOrder() >= 0; });
-
-  std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
-    const TRect& first = a->BoundsRect();
-    const TRect& second = b->BoundsRect();
-    return std::pair(first.Top, first.Left) < std::pair(second.Top, second.Left);
-  });
-  for (TControl* control : controls) control->MakePeer(*FPeer);
-
-  std::stable_sort(tabbed.begin(), tabbed.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  std::vector<TControlPeer*> peers;
-  for (TControl* control : tabbed) peers.push_back(control->Peer());
-  FPeer->SetTabOrder(peers);
+  if (grown) FPeer->SetClientSize(FClientSize);
 }
 
 void TForm::PlaceOnScreen() {
@@ -175,6 +175,26 @@ void TForm::PlaceOnScreen() {
   // The controls first, as the window may report its new size as it takes it.
   ClientResized(client);
   FPeer->SetClientSize(client);
+}
+
+void TForm::MakePeersInReadingOrder(std::vector<TControl*> controls) {
+  std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
+    const TRect& first = a->BoundsRect();
+    const TRect& second = b->BoundsRect();
+    return std::pair(first.Top, first.Left) < std::pair(second.Top, second.Left);
+  });
+  for (TControl* control : controls) control->MakePeer(*FPeer);
+}
+
+void TForm::SetTabOrder(const std::vector<TControl*>& controls) {
+  std::vector<TControl*> tabbed;
+  std::copy_if(controls.begin(), controls.end(), std::back_inserter(tabbed),
+               [](const TControl* control) { return control->TabOrder() >= 0; });
+  std::stable_sort(tabbed.begin(), tabbed.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+  std::vector<TControlPeer*> peers;
+  for (TControl* control : tabbed) peers.push_back(control->Peer());
+  FPeer->SetTabOrder(peers);
 }
 
 void TForm::DoCreate() { FOnCreate(this); }

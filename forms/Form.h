@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/Backend.h"
 #include "forms/Control.h"
@@ -113,17 +114,29 @@ class TForm : public TWidgetComponent, public TControlParent, private TFormEvent
   // Makes the native window on the host's window system from the settings
   // read so far, the window's own; the host hears of its closing.
   void MakeWindow(TFormHost& host);
-  // Lets each control take the size its text needs, and the window grow by
-  // what its docked controls grew, so that the controls above them keep
-  // their places; records the controls' anchors; makes their native
-  // controls in the order a reader meets them on the screen (top to bottom,
-  // and left to right among those whose tops are level); and gives the
-  // window the tab order.
+  // Once the whole layout is read, these steps in turn.
   void Loaded() override;
+  // Each owned component that is a control, in the order of creation.
+  std::vector<TControl*> Controls();
+  // Lets each control take the size its text needs; what the controls
+  // docked to the bottom grew by.
+  int FitTexts(const std::vector<TControl*>& controls);
+  // The client area grows by what its docked controls grew, so that the
+  // controls above them keep their places.
+  void GrowForDockedControls(int grown);
+  // Records the controls' anchors at the client size the layout gives, and
+  // then, where it grew, gives the window that size.
+  void AnchorControls(const std::vector<TControl*>& controls, bool grown);
   // Fits the window, at its loaded size, in the available area of its
-  // screen, shrinking it no further than its width limit and its
-  // controls' anchors allow; the controls follow a new size.
+  // screen (ScreenFit.h), shrinking it no further than its width limit and
+  // its controls' anchors allow; the controls follow a new size.
   void PlaceOnScreen();
+  // Makes the controls' native controls in the order a reader meets them
+  // on the screen: top to bottom, and left to right among those whose tops
+  // are level.
+  void MakePeersInReadingOrder(std::vector<TControl*> controls);
+  // Gives the window the order in which Tab visits the controls.
+  void SetTabOrder(const std::vector<TControl*>& controls);
   // Runs OnCreate, once the whole form has been built and loaded.
   void DoCreate();
   // Lets every control follow the client area to its new size.

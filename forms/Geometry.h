@@ -22,4 +22,10 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// A rectangle on one axis: its left or top, and its width or height.
+struct TSpan {
+  int Start = 0;
+  int Length = 0;
+};
+
 }  // namespace Quorvane

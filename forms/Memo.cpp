@@ -1,5 +1,6 @@
 #include "forms/Memo.h"
 
+#include "forms/Form.h"
 #include "platform/ClassRegistry.h"
 
 namespace Quorvane {
@@ -71,5 +72,7 @@ void TMemo::SetWordWrap(bool wordWrap) {
 }
 
 void TMemo::PeerMade() { FLines.ShowNewOn(*MemoPeer()); }
+
+int TMemo::LeastStretchedHeight() const { return Window().MemoHeight(LeastLines, Font(), HorizontalScrollBar()); }
 
 }  // namespace Quorvane

@@ -72,6 +72,9 @@ class TMemoLines {
 class TMemo : public TControl {
  public:
   QUORVANE_COMPONENT_CLASS();
+  // The whole lines a memo keeps in view however small its window: a log
+  // shows the newest line with the two before it.
+  static constexpr int LeastLines = 3;
 
   explicit TMemo(TComponent* owner);
 
@@ -95,6 +98,8 @@ class TMemo : public TControl {
   std::unique_ptr<TControlPeer> NewPeer(TFormPeer& window) override;
   // Lines added before the native control was made go to it at once.
   void PeerMade() override;
+  // Stretched, it still shows LeastLines whole lines.
+  int LeastStretchedHeight() const override;
 
  private:
   friend class TMemoLines;

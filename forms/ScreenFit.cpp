@@ -6,11 +6,6 @@ namespace Quorvane {
 
 namespace {
 
-struct TSpan {
-  int Start;
-  int Length;
-};
-
 // One axis of the rule: never longer than it was, shortened to the area
 // but not below least; then as near its place as the area lets it stand.
 TSpan FitSpan(TSpan window, int least, TSpan area) {

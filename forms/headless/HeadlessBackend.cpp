@@ -47,6 +47,10 @@ class THeadlessFormPeer final : public TFormPeer {
   }
 
   int StatusBarHeight() const override { return Headless::StatusBarHeight; }
+  int MemoHeight(int lines, const TFont&, bool horizontalScrollBar) const override {
+    return lines * Headless::CharacterSize.Height + Headless::MemoFrameHeight +
+           (horizontalScrollBar ? Headless::ScrollBarHeight : 0);
+  }
   void SetClientSize(TSize client) override {
     Say(FName, "client " + std::to_string(client.Width) + "x" + std::to_string(client.Height));
   }

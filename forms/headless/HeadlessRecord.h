@@ -31,5 +31,9 @@ TRect SetWorkArea(const TRect& area);
 // in the desktop's font needs a line of that and two pixels above and below.
 inline constexpr TSize CharacterSize{7, 15};
 inline constexpr int StatusBarHeight = CharacterSize.Height + 4;
+// A memo needs its lines of that height, two pixels of frame above and
+// below, and a scroll bar's height where it has a horizontal one.
+inline constexpr int MemoFrameHeight = 4;
+inline constexpr int ScrollBarHeight = 16;
 
 }  // namespace Quorvane::Headless

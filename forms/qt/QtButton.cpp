@@ -1,4 +1,7 @@
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "forms/Button.h"
 #include "forms/qt/QtControlPeer.h"
@@ -8,10 +11,35 @@ namespace Quorvane {
 
 namespace {
 
-// A push button with the keys of a Windows dialog (QtDialogKeys.h).
+// A push button with the keys of a Windows dialog (QtDialogKeys.h). With
+// the keyboard's focus, it is marked by a ring 2 pixels wide around its
+// text, where the style draws its own focus mark (one pixel, and faint in
+// some styles), in the button's text colour, which every palette keeps
+// legible on the button's face. The style's highlight is not: Fusion's
+// blue stands 3.2:1 against its light face and 2.6:1 against its dark one
+// (GTK's Adwaita dark through the GTK 3 platform theme).
 class TButtonWidget final : public QPushButton {
  public:
   explicit TButtonWidget(QWidget* parent) : QPushButton(parent) { AddDialogKeys(*this); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // What the style itself asks before it shows the focus: a key has moved it.
+    if (!option.state.testFlag(QStyle::State_HasFocus) || !option.state.testFlag(QStyle::State_KeyboardFocusChange))
+      return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), RingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QRect ring = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    // The pen's middle, half its width inside the ring's outer edge.
+    painter.drawRect(QRectF(ring).adjusted(RingWidth / 2.0, RingWidth / 2.0, -RingWidth / 2.0, -RingWidth / 2.0));
+  }
+
+ private:
+  static constexpr int RingWidth = 2;
 };
 
 class TQtButtonPeer final : public TQtControlPeer<TButtonPeer, TButtonWidget> {

@@ -2,12 +2,16 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -157,6 +161,21 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
     return FMeasurePanel->sizeHint().height() + 100 - FMeasurePanel->height();
   }
 
+  // What a memo of the backend's kind asks for, measured on one that is
+  // never shown: its lines as its document lays them, each its line
+  // spacing rounded up to whole pixels; the document's margin above and
+  // below and one pixel more, which the box keeps clear of its lines when
+  // it scrolls to its end; the frame; and the scroll bar.
+  int MemoHeight(int lines, const TFont& font, bool horizontalScrollBar) const override {
+    if (!FMeasureMemo) FMeasureMemo = std::make_unique<QPlainTextEdit>();
+    QPlainTextEdit& box = *FMeasureMemo;
+    box.setFont(QtFont(FWindow.font(), font));
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(box.font()).lineSpacing()));
+    const int margin = static_cast<int>(std::ceil(box.document()->documentMargin()));
+    const int bar = horizontalScrollBar ? box.horizontalScrollBar()->sizeHint().height() : 0;
+    return lines * line + 2 * margin + 1 + 2 * box.frameWidth() + bar;
+  }
+
   void SetClientSize(TSize client) override { FWindow.resize(client.Width, client.Height); }
 
   // The screen at the window's place, else the one Qt gives it. Qt's
@@ -183,6 +202,7 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   mutable QLabel FMeasure;                          // no window's child: never shown, never listed to assistive tools
   mutable std::unique_ptr<QStatusBar> FMeasureBar;  // the same, made when first asked
   mutable QLabel* FMeasurePanel = nullptr;          // the bar's
+  mutable std::unique_ptr<QPlainTextEdit> FMeasureMemo;  // the same, made when first asked
   TQtAnnouncer FAnnouncer;
 };
 

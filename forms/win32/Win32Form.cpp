@@ -118,6 +118,12 @@ TSize TWin32FormPeer::TextSize(std::string_view text, const TFont& font) const {
 // At the window's DPI, within its borders and the edge of its part (Win32TextMeasure.h).
 int TWin32FormPeer::StatusBarHeight() const { return FTextMeasure.StatusBarHeight(FHandle, FDpi); }
 
+// In the memo's font at the window's DPI (Win32TextMeasure.h).
+int TWin32FormPeer::MemoHeight(int lines, const TFont& font, bool horizontalScrollBar) const {
+  return FTextMeasure.MemoHeight(FHandle, lines, const_cast<TWin32FormPeer&>(*this).FontFor(font),
+                                 horizontalScrollBar, FDpi);
+}
+
 void TWin32FormPeer::SetTabOrder(std::span<TControlPeer* const> order) {
   std::vector<HWND> controls;
   for (TControlPeer* control : order) controls.push_back(dynamic_cast<TWin32ChildPeer&>(*control).Handle());
@@ -237,12 +243,17 @@ void TWin32FormPeer::KeepWidthLimits(WINDOWPOS& place) const {
   if (FForm.MaxClientWidth() > 0) place.cx = std::min(place.cx, OuterWidth(FForm.MaxClientWidth()));
 }
 
+// The system keeps a window no taller than the screen and its frame; one
+// the form made taller on a small screen, its log keeping its lines, keeps
+// its height.
 void TWin32FormPeer::TrackWithinLimits(MINMAXINFO& limits) const {
   if (FForm.MinClientWidth() > 0) limits.ptMinTrackSize.x = OuterWidth(FForm.MinClientWidth());
   if (FForm.MaxClientWidth() > 0) {
     limits.ptMaxTrackSize.x = OuterWidth(FForm.MaxClientWidth());
     limits.ptMaxSize.x = limits.ptMaxTrackSize.x;
   }
+  const RECT outer = OuterRect(FForm.ClientSize(), static_cast<DWORD>(::GetWindowLongA(FHandle, GWL_STYLE)));
+  limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, outer.bottom - outer.top);
 }
 
 // The focus goes back to the control that had it when the window was last

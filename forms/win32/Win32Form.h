@@ -33,6 +33,7 @@ class TWin32FormPeer final : public TFormPeer, public TWin32ControlHost {
   void Announce(std::string_view text) override;
   TSize TextSize(std::string_view text, const TFont& font) const override;
   int StatusBarHeight() const override;
+  int MemoHeight(int lines, const TFont& font, bool horizontalScrollBar) const override;
   void SetClientSize(TSize client) override { ResizeClientArea(client); }
   TRect WorkArea() const override;
   void SetPlace(int left, int top) override;

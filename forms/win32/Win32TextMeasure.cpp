@@ -54,6 +54,25 @@ int TWin32TextMeasure::StatusBarHeight(HWND window, int dpi) {
   return Win32Dpi::UnscaledUp(metrics.tmHeight + 2 * (borders[1] + PartEdge), dpi);
 }
 
+int TWin32TextMeasure::MemoHeight(HWND window, int lines, HFONT font, bool horizontalScrollBar, int dpi) {
+  const DWORD style = WS_CHILD | ES_MULTILINE | (horizontalScrollBar ? WS_HSCROLL : 0);
+  const HWND box = ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", style, 0, 0, 200, 200, window, nullptr,
+                                     ::GetModuleHandleA(nullptr), nullptr);
+  if (box == nullptr) ThrowMadeNone("an edit control to measure");
+  ::SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  RECT outer{}, client{}, text{};
+  ::GetWindowRect(box, &outer);
+  ::GetClientRect(box, &client);
+  ::SendMessageA(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  ::DestroyWindow(box);
+  const HGDIOBJ previous = ::SelectObject(FContext, font);
+  TEXTMETRICA metrics{};
+  ::GetTextMetricsA(FContext, &metrics);
+  ::SelectObject(FContext, previous);
+  const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
+  return Win32Dpi::UnscaledUp(frame + 2 * text.top + lines * metrics.tmHeight, dpi);
+}
+
 int TWin32TextMeasure::InkWidth(std::string_view text, SIZE extent) {
   const TBitmap& canvas = FCanvas.Fit(FContext, 2 * extent.cx + extent.cy, extent.cy);
   const HGDIOBJ previousBitmap = ::SelectObject(FContext, canvas.Handle);

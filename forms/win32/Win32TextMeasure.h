@@ -26,6 +26,13 @@ class TWin32TextMeasure {
   // one made as a child of the window, never shown, and destroyed. Throws
   // TWindowSystemError when the system makes none.
   int StatusBarHeight(HWND window, int dpi);
+  // The height a memo's edit control needs for that many lines in the font
+  // at dpi: the frame and scroll bar that the system puts round its client
+  // area, and the edit's own inset above its first line and as much below
+  // its last (it shows only the lines wholly within), asked of one made as
+  // a child of the window with the memo's styles, never shown, and
+  // destroyed. Throws TWindowSystemError when the system makes none.
+  int MemoHeight(HWND window, int lines, HFONT font, bool horizontalScrollBar, int dpi);
 
  private:
   // A bitmap of 32-bit pixels, rows top to bottom, that GDI draws into.

@@ -41,7 +41,9 @@ QUORVANE_BUILD_PACKAGES=("${QUORVANE_PROGRAM_PACKAGES[@]}" libgtest-dev fonts-li
 # D-Bus session with the accessibility bus, the screen reader's client
 # library for Debian's /usr/bin/python3, the screen reader itself with its
 # speech server, key presses on the X display, Qt's X platform with the
-# fonts the layout names, and a headless Wayland compositor with Qt's
-# Wayland platform.
+# fonts the layout names, a headless Wayland compositor with Qt's Wayland
+# platform, and Qt's GTK 3 platform theme, whose palette the focus is
+# measured against.
 QUORVANE_DESKTOP_TEST_PACKAGES=(xvfb x11-xserver-utils openbox x11-utils dbus-daemon dbus-bin at-spi2-core
-  python3-pyatspi orca speech-dispatcher xdotool libqt6gui6 fontconfig fonts-liberation2 weston qt6-wayland)
+  python3-pyatspi orca speech-dispatcher xdotool libqt6gui6 fontconfig fonts-liberation2 weston qt6-wayland
+  qt6-gtk-platformtheme)

@@ -13,11 +13,15 @@
 #                          screen_height once the window stands still, and
 #                          says them
 #   check NAME EXPRESSION  says ok or FAIL; a FAIL sets failed to 1
-#   check_on_screen [X,Y]  checks that the whole window, with the frame a
+#   check_on_screen [X,Y|corner]
+#                          checks that the whole window, with the frame a
 #                          window manager draws round it, lies on the
 #                          screen, and where given that its top left corner
 #                          is at X,Y, give or take the pixel a half pixel
-#                          rounds to
+#                          rounds to; with corner, on a screen too small
+#                          for it, only that its left and top edges are
+#                          on the screen, where its caption and system
+#                          menu are, and that it is too large
 
 failed=0
 
@@ -66,6 +70,11 @@ check() {
 
 check_on_screen() {
   check "its left and top edges are on the screen" '((x - frame_left >= 0 && y - frame_top >= 0))'
+  if [ "${1-}" = corner ]; then
+    check "the screen is too small for it" '((x + width + frame_right > screen_width ||
+      y + height + frame_bottom > screen_height))'
+    return 0
+  fi
   check "its right edge is on the screen" '((x + width + frame_right <= screen_width))'
   check "its bottom edge is on the screen" '((y + height + frame_bottom <= screen_height))'
   [ -n "${1-}" ] || return 0

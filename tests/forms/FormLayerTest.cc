@@ -295,9 +295,9 @@ TEST_F(FormLayerTest, AControlStandsOnlyOnAFormWhoseWindowIsMade) {
 
 TEST(ScreenFit, AWindowKeepsItsPlaceWhileItFitsAndIsOtherwiseMovedAndShrunkAsLittleAsItMust) {
   // The main window's outer rectangle as stored, and the least size its
-  // fixed width and its controls' anchors allow.
+  // fixed width and its controls' anchors allow, the log keeping three lines.
   const TRect stored{193, 141, 360, 360};
-  const TSize least{360, 232};
+  const TSize least{360, 284};
   struct TRow {
     const char* Name;
     TRect Window;
@@ -324,7 +324,18 @@ TEST(ScreenFit, AWindowKeepsItsPlaceWhileItFitsAndIsOtherwiseMovedAndShrunkAsLit
       {"the area shorter than the anchors allow: at least that, its top on the area",
        stored,
        {0, 0, 640, 200},
-       {193, 0, 360, 232}},
+       {193, 0, 360, 284}},
+      // The screens of 800 x 600 and 640 x 480 at common scales, in layout pixels.
+      {"800 x 600 at scale 1: kept", stored, {0, 0, 800, 600}, stored},
+      {"800 x 600 at scale 1.5: moved up and left", stored, {0, 0, 533, 400}, {173, 40, 360, 360}},
+      {"800 x 600 at scale 2: shortened to the area", stored, {0, 0, 400, 300}, {40, 0, 360, 300}},
+      {"640 x 480 at scale 1: moved up", stored, {0, 0, 640, 480}, {193, 120, 360, 360}},
+      {"640 x 480 at scale 1.5: shortened to the area", stored, {0, 0, 426, 320}, {66, 0, 360, 320}},
+      {"640 x 480 at scale 2: its least, its top left corner on the area's",
+       stored,
+       {0, 0, 320, 240},
+       {0, 0, 360, 284}},
+      {"800 x 600 at scale 3: the same", stored, {0, 0, 266, 200}, {0, 0, 360, 284}},
       {"wider than the area, of a fixed width: its left edge on the area",
        stored,
        {0, 0, 320, 480},
@@ -339,30 +350,40 @@ TEST(ScreenFit, AWindowKeepsItsPlaceWhileItFitsAndIsOtherwiseMovedAndShrunkAsLit
 
 TEST_F(FormLayerTest, TheWindowIsFittedOnItsScreenBeforeItsControlsAreMade) {
   // The panel: 208 x 234 at 10,20 once its bar has grown; the anchors let
-  // its client area shrink to 100 x 127 (Quit whole, the log's height 0).
+  // its client area shrink to 100 x 176: Quit whole, and the log three
+  // lines high (49 pixels).
   struct TRow {
     const char* Name;
     TRect Area;
     std::vector<std::string> Made;  // after the window and its growth
+    bool Whole;                     // the whole window in the area, else its top left corner
   };
   const std::vector<std::string> laidOut = {
       R"(Heading: made at 8,4 49x15 "Heading")", R"(Value: made at 8,32 7x15 "0")", R"(Go: made at 8,60 75x25 "&Go")",
       R"(Quit: made at 100,60 75x25 "&Quit")",   R"(Log: made at 8,92 184x80 "")",  R"(Bar: made at 0,188 200x19 "")",
   };
   const TRow rows[] = {
-      {"fits: made where the layout puts it", {0, 0, 1024, 768}, laidOut},
+      {"fits: made where the layout puts it", {0, 0, 1024, 768}, laidOut, true},
       {"past the area's left and top: moved, not resized",
        {300, 300, 400, 400},
        [&] {
          std::vector<std::string> made{"Panel: place 300,300"};
          made.insert(made.end(), laidOut.begin(), laidOut.end());
          return made;
-       }()},
+       }(),
+       true},
       {"larger than the area: shrunk to it, the controls following their anchors",
-       {0, 0, 180, 200},
-       {"Panel: place 0,0", "Panel: client 172x173", R"(Heading: made at 8,4 49x15 "Heading")",
+       {0, 0, 180, 210},
+       {"Panel: place 0,0", "Panel: client 172x183", R"(Heading: made at 8,4 49x15 "Heading")",
         R"(Value: made at 8,32 7x15 "0")", R"(Go: made at 8,60 75x25 "&Go")", R"(Quit: made at 72,60 75x25 "&Quit")",
-        R"(Log: made at 8,92 156x46 "")", R"(Bar: made at 0,154 172x19 "")"}},
+        R"(Log: made at 8,92 156x56 "")", R"(Bar: made at 0,164 172x19 "")"},
+       true},
+      {"shorter than the log's three lines allow: at that height, its top on the area's",
+       {0, 0, 180, 200},
+       {"Panel: place 0,0", "Panel: client 172x176", R"(Heading: made at 8,4 49x15 "Heading")",
+        R"(Value: made at 8,32 7x15 "0")", R"(Go: made at 8,60 75x25 "&Go")", R"(Quit: made at 72,60 75x25 "&Quit")",
+        R"(Log: made at 8,92 156x49 "")", R"(Bar: made at 0,157 172x19 "")"},
+       false},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Name);
@@ -377,7 +398,11 @@ TEST_F(FormLayerTest, TheWindowIsFittedOnItsScreenBeforeItsControlsAreMade) {
     EXPECT_GE(form->Left(), area.Left);
     EXPECT_GE(form->Top(), area.Top);
     EXPECT_LE(form->Left() + form->Width(), area.Right());
-    EXPECT_LE(form->Top() + form->Height(), area.Bottom());
+    if (row.Whole) {
+      EXPECT_LE(form->Top() + form->Height(), area.Bottom());
+    } else {
+      EXPECT_EQ(form->Top(), area.Top);
+    }
     form.reset();
     TakeCalls();  // its controls and window gone
   }

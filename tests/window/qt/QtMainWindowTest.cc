@@ -11,8 +11,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +92,65 @@ TEST_F(QtMainWindowTest, FocusIsDrawnOnTheFirstButtonFromTheStartAndOnTheLog) {
   EXPECT_EQ(window.pixel(log.center().x(), log.bottom()), focused);
   EXPECT_EQ(window.pixel(log.left(), log.center().y()), focused);
   EXPECT_EQ(window.pixel(log.right(), log.center().y()), focused);
+}
+
+// WCAG's contrast of two colours, from 1 to 21.
+double Contrast(QRgb first, QRgb second) {
+  const auto luminance = [](QRgb colour) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+  };
+  const double a = luminance(first);
+  const double b = luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The longest run of pixels along the line, from one point for a number of
+// steps, that differ at least 3:1 between the two images.
+int LongestRunAtThreeToOne(const QImage& focused, const QImage& unfocused, QPoint from, QPoint step, int steps) {
+  int longest = 0;
+  int run = 0;
+  for (QPoint at = from; steps-- > 0; at += step) {
+    run = Contrast(focused.pixel(at), unfocused.pixel(at)) >= 3 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// The focused button is marked on all four sides by a line at least 2
+// pixels wide that stands out 3:1 against the same pixels unfocused, in
+// this run's style and palette (the desktop tests run it again under GTK's
+// themes) and in every style Qt has here. The sides are looked at across
+// the button's middle, in its outer quarters, clear of its text.
+TEST_F(QtMainWindowTest, FocusedButtonIsMarkedTwoPixelsWideAtThreeToOneInEveryStyle) {
+  FForm->Show();
+  ASSERT_TRUE(ShowActive(Window()));
+  const QString original = QApplication::style()->name();
+  QStringList styles = QStyleFactory::keys();
+  styles.prepend(original);
+  for (const QString& style : styles) {
+    SCOPED_TRACE(style.toStdString());
+    QApplication::setStyle(style);
+    QWidget& start = Control("btnStart");
+    start.setFocus();
+    ASSERT_TRUE(start.hasFocus());
+    const QImage focused = start.grab().toImage();
+    Control("btnStop").setFocus();
+    const QImage unfocused = start.grab().toImage();
+    const int width = focused.width();
+    const int height = focused.height();
+    const int least = static_cast<int>(std::ceil(2 * focused.devicePixelRatio() - 0.01));
+    EXPECT_GE(LongestRunAtThreeToOne(focused, unfocused, {width / 2, 0}, {0, 1}, height / 4), least) << "top";
+    EXPECT_GE(LongestRunAtThreeToOne(focused, unfocused, {width / 2, height - 1}, {0, -1}, height / 4), least)
+        << "bottom";
+    EXPECT_GE(LongestRunAtThreeToOne(focused, unfocused, {0, height / 2}, {1, 0}, width / 4), least) << "left";
+    EXPECT_GE(LongestRunAtThreeToOne(focused, unfocused, {width - 1, height / 2}, {-1, 0}, width / 4), least)
+        << "right";
+  }
+  QApplication::setStyle(original);
 }
 
 // Its font is the desktop's for status bars, not the window's.

@@ -2,15 +2,20 @@
 // QT_SCALE_FACTOR, or the X resource Xft.dpi under an X server), whose
 // ratio of device pixels to the layout's arrives in
 // QUORVANE_TEST_PIXEL_RATIO: no two controls paint the same device pixel,
-// and the log's frame is its outermost device rows and columns, focused or
-// not. The window is rendered with QWidget::grab, the backing store's own
+// the log's frame is its outermost device rows and columns, focused or
+// not, and the log shows three whole lines and the labels their whole
+// texts on any screen. The window is rendered with QWidget::grab, the backing store's own
 // painting.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <charconv>
 #include <cstdlib>
@@ -67,9 +72,34 @@ class ScalingTest : public testing::Test {
   const double FRatio = ExpectedRatio();
 };
 
+// At its layout's size, 352 x 333, where the screen holds it; shorter on a
+// smaller screen.
 TEST_F(ScalingTest, RunsAtTheScaleItWasGiven) {
   EXPECT_DOUBLE_EQ(Window().devicePixelRatioF(), FRatio);
-  EXPECT_EQ(Rendered(Window()).size(), QSize(qRound(352 * FRatio), qRound(333 * FRatio)));
+  const int height = Window().screen()->availableGeometry().height() >= 360 ? 333 : Window().height();
+  EXPECT_LE(height, 333);
+  EXPECT_EQ(Rendered(Window()).size(), QSize(qRound(352 * FRatio), qRound(height * FRatio)));
+}
+
+// However small the screen (the desktop tests run this on small ones), the
+// log shows three whole lines, as its document lays them in its view, and
+// each label its whole text inside the window.
+TEST_F(ScalingTest, TheLogShowsThreeWholeLinesAndEveryLabelItsWholeText) {
+  auto& log = FindWidget<QPlainTextEdit>(Window(), "Memo1");
+  for (int line = 0; line < 20; ++line) log.appendPlainText(QStringLiteral("Lap: 0.%1").arg(line));
+  log.verticalScrollBar()->setValue(log.verticalScrollBar()->maximum());
+  int whole = 0;
+  for (QTextBlock block = log.document()->begin(); block.isValid(); block = block.next()) {
+    const QRect line = log.cursorRect(QTextCursor(block));  // in the view, the line's height
+    if (line.top() >= 0 && line.bottom() < log.viewport()->height()) ++whole;
+  }
+  EXPECT_GE(whole, 3) << "the log's view is " << log.viewport()->height() << " pixels high";
+  for (QLabel* label : Window().findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_GE(label->height(), label->sizeHint().height());
+    EXPECT_TRUE(Window().rect().contains(label->geometry()));
+  }
 }
 
 // Each control is rendered alone, filling its whole place, onto clear

@@ -1,6 +1,7 @@
 // The main window on the Win32 backend, what Win32 alone has of it: the
 // frame the system draws, the window class, the default button, a double
-// click's second press, and the edit control's limit of text, read back
+// click's second press, the edit control's limit of text and its lines
+// at the height the window asks for three, read back
 // with the system's own functions; the window's end when it is destroyed. The rest is
 // MainWindowTest.cc's.
 #include <windows.h>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "forms/Application.h"
+#include "forms/Memo.h"
 #include "forms/win32/Win32Accessibility.h"
+#include "forms/win32/Win32Dpi.h"
 #include "tests/support/CounterDouble.h"
 #include "tests/window/TestApplication.h"
 #include "tests/window/WindowDriver.h"
@@ -94,6 +97,39 @@ TEST_F(Win32MainWindowTest, ADoubleClicksSecondPressIsAPressToo) {
 // The edit control's own limit of text would stop a long session's log.
 TEST_F(Win32MainWindowTest, LogHoldsMoreThanTheEditControlsDefault) {
   EXPECT_GT(static_cast<DWORD>(::SendMessageA(Control("Memo1"), EM_GETLIMITTEXT, 0, 0)), 100'000'000u);
+}
+
+// Sized to the height the window asks for a memo of three lines, the log
+// shows three whole lines at its end, as its edit control places them.
+TEST_F(Win32MainWindowTest, TheLogAtTheHeightOfThreeLinesShowsThreeWholeLines) {
+  TMemo& memo = *FForm->Memo1;
+  for (int line = 0; line < 20; ++line) memo.Lines().Add("Lap: 0." + std::to_string(line));
+  const int height = FForm->Peer().MemoHeight(TMemo::LeastLines, memo.Font(), memo.HorizontalScrollBar());
+  const HWND log = Control("Memo1");
+  RECT place{};
+  ::GetWindowRect(log, &place);
+  ::SetWindowPos(log, nullptr, 0, 0, place.right - place.left, Win32Dpi::Scaled(height, Win32Dpi::Of(Window())),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SendMessageA(log, WM_VSCROLL, SB_BOTTOM, 0);
+
+  const HDC context = ::GetDC(log);
+  const HGDIOBJ previous = ::SelectObject(context, reinterpret_cast<HFONT>(::SendMessageA(log, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics{};
+  ::GetTextMetricsA(context, &metrics);
+  ::SelectObject(context, previous);
+  ::ReleaseDC(log, context);
+  RECT client{};
+  ::GetClientRect(log, &client);
+  const int lines = static_cast<int>(::SendMessageA(log, EM_GETLINECOUNT, 0, 0));
+  ASSERT_EQ(lines, 20);
+  int whole = 0;
+  for (int line = 0; line < lines; ++line) {
+    const LRESULT start = ::SendMessageA(log, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    const LRESULT at = ::SendMessageA(log, EM_POSFROMCHAR, static_cast<WPARAM>(start), 0);
+    const int top = static_cast<short>(HIWORD(at));
+    if (at != -1 && top >= 0 && top + metrics.tmHeight <= client.bottom) ++whole;
+  }
+  EXPECT_GE(whole, 3) << "the log's client area is " << client.bottom << " pixels high";
 }
 
 constexpr int UnheardStatus = 99;
