@@ -238,3 +238,154 @@ windows_refuse() {
   check "closing the box ends it with status 3" test "$status" -eq 3
   wineserver --kill
 }
+
+# What the files say of themselves, as pefile reads them: the program's
+# version record (file and product 1.0.0.8, the maker, the copyright) and
+# manifest (the invoker's rights, the Windows versions), and the installer's
+# manifest, which must ask for no elevation, so that "just for me" needs no
+# administrator.
+windows_describe() {
+  ensure_packages python3-pefile
+  local platform
+  for platform in win32 win64; do
+    check "$platform: pefile reads the program's version record and manifest, and the installer's manifest" \
+      /usr/bin/python3 - "${program[$platform]}" "${installer[$platform]}" "$version" <<'PYTHON'
+import sys
+import pefile
+
+program, installer, version = sys.argv[1:]
+failures = []
+
+def expect(what, got, wanted):
+    if got != wanted:
+        failures.append(f"{what}: {got!r}, not {wanted!r}")
+
+def manifest(path):
+    pe = pefile.PE(path)
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if kind.id == pefile.RESOURCE_TYPE["RT_MANIFEST"]:
+            data = kind.directory.entries[0].directory.entries[0].data.struct
+            return pe.get_data(data.OffsetToData, data.Size).decode("utf-8")
+    return ""
+
+pe = pefile.PE(program)
+fixed = pe.VS_FIXEDFILEINFO[0]
+numbers = tuple(int(part) for part in version.split("."))
+as_words = lambda ms, ls: (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+expect("the fixed file version", as_words(fixed.FileVersionMS, fixed.FileVersionLS), numbers)
+expect("the fixed product version", as_words(fixed.ProductVersionMS, fixed.ProductVersionLS), numbers)
+strings = {}
+for info in pe.FileInfo[0]:
+    for table in getattr(info, "StringTable", []):
+        strings.update({key.decode(): value.decode() for key, value in table.entries.items()})
+for key, wanted in {"FileVersion": version, "ProductVersion": version, "ProductName": "Quorvane",
+                    "CompanyName": "The Quorvane developers", "InternalName": "Quorvane",
+                    "OriginalFilename": "Quorvane.exe", "FileDescription": "Quorvane"}.items():
+    expect(key, strings.get(key), wanted)
+if not strings.get("LegalCopyright", "").startswith("Copyright (c) "):
+    failures.append(f"LegalCopyright: {strings.get('LegalCopyright')!r}")
+text = manifest(program)
+for part in ('level="asInvoker"', "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>", "true/pm"):
+    if part not in text:
+        failures.append(f"the program's manifest lacks {part}")
+if 'level="asInvoker"' not in manifest(installer):
+    failures.append("the installer's manifest asks for more than the invoker's rights")
+for failure in failures:
+    print("         " + failure)
+sys.exit(1 if failures else 0)
+PYTHON
+  done
+}
+
+# The Windows path of the user's own programs folder, under Wine, and the
+# place of its Quorvane on drive C:.
+user_programs() {
+  echo "users/$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n 1)/AppData/Local/Programs"
+}
+# The program's entry under HKCU; empty when there is none.
+user_entry() {
+  local entry  # reg says on standard output too that a key is missing
+  entry=$(bounded 60 "reg query" wine reg query "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$application_id" \
+    </dev/null 2>/dev/null) || return 0
+  tr -d '\r' <<<"$entry"
+}
+# user_copy_whole <folder>: whether the copy for the user there has every
+# file and its entry.
+user_copy_whole() {
+  local file
+  for file in Quorvane.exe LICENSE.txt Uninstall.exe; do [ -f "$(on_drive_c "$1/$file")" ] || return 1; done
+  [ -n "$(user_entry)" ]
+}
+# quiet_uninstall <HKLM|HKCU> <32|64>: runs the entry's QuietUninstallString
+# as a deployment tool does, the command processor given it as written, and
+# waited for; its status.
+quiet_uninstall() {
+  local command
+  command=$(bounded 60 "reg query" wine reg query "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$application_id" \
+    /v QuietUninstallString "/reg:$2" </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
+  [ -n "$command" ] || { echo "         no QuietUninstallString" >&2; return 99; }
+  printf '@%s\r\n' "$command" >"$(on_drive_c quiet-uninstall.bat)"
+  local status=0
+  bounded 120 "the quiet uninstall command" wine cmd /c 'C:\quiet-uninstall.bat' </dev/null >/dev/null 2>&1 || status=$?
+  rm -f "$(on_drive_c quiet-uninstall.bat)"
+  return "$status"
+}
+# What the prefix holds on drive C:, each path on a line.
+drive_c_paths() { (cd "$WINEPREFIX/drive_c" && find . | sort); }
+
+# "Just for me" in a prefix of its own: the files only in the user's
+# programs folder and Start menu, the entry only under HKCU, nothing in
+# Program Files or HKLM; the quiet uninstall command, run and waited for,
+# fails with status 5 and changes nothing under a program held stopped,
+# and removes everything with status 0 once it can.
+windows_per_user() {
+  new_wine_prefix per-user
+  local before after new place status=0 running
+  before=$(drive_c_paths)
+  check "the win32 installer runs silently just for the user (/CurrentUser), status 0" \
+    bounded 300 "the win32 installer for the user" wine "${installer[win32]}" /S /CurrentUser
+  place=$(user_programs)/Quorvane
+  new=$(comm -13 <(echo "$before") <(drive_c_paths))
+  sed 's/^/         new: /' <<<"$new"
+  check "it wrote Quorvane.exe, LICENSE.txt and Uninstall.exe into the user's programs folder, and an entry" \
+    user_copy_whole "$place"
+  check "every file it wrote is in the user's programs folder or the user's Start menu" \
+    test -z "$(grep -v -e "^\./$(user_programs)\(/Quorvane\(/.*\)\?\)\?$" \
+      -e '^\./users/[^/]*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Quorvane\.lnk$' <<<"$new")"
+  check "nothing in Program Files" eval '! grep -qi "^\./Program Files[^/]*/Quorvane" <<<"$new"'
+  local entry
+  entry=$(user_entry)
+  check "its entry is under HKCU, where it is installed" grep -qF "InstallLocation    REG_SZ    $(windows_path "$place")" <<<"$entry"
+  check "its entry has a QuietUninstallString" grep -q "QuietUninstallString" <<<"$entry"
+  check "no entry under HKLM, in either view" test -z "$(uninstall_entry 32)$(uninstall_entry 64)"
+  # The server writes the registry to its files when it ends.
+  wineserver --kill
+  check "nothing named after Quorvane in HKLM (system.reg)" eval '! grep -qi quorvane "$WINEPREFIX/system.reg"'
+  wineserver --persistent </dev/null >/dev/null 2>&1
+  wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+  wait_for 60 "the desktop of the Wine prefix to show its windows again" wine_desktop_shown || true
+
+  wine "$(on_drive_c "$place/Quorvane.exe")" </dev/null >"$scratch/windows-program.log" 2>&1 &
+  running=$!
+  program_pid=$running
+  check "the program just for the user opens its window" test -n "$(find_window '^Quorvane$')"
+  kill -STOP "$running"
+  quiet_uninstall HKCU 32 || status=$?
+  check "under a program held stopped the quiet uninstall command ends with status 5" test "$status" -eq 5
+  check "and the copy is whole" user_copy_whole "$place"
+  kill -CONT "$running"
+  stop_process "$running"
+  program_pid=
+  status=0
+  quiet_uninstall HKCU 32 || status=$?
+  check "the quiet uninstall command, waited for, ends with status 0" test "$status" -eq 0
+  after=$(drive_c_paths)
+  check "once it returned, every file it had written is gone" \
+    test -z "$(comm -13 <(echo "$before") <(echo "$after") | grep -v "^\./$(user_programs)$")"
+  check "and its entry" test -z "$(user_entry)"
+  wineserver --kill
+  local left
+  left=$(find "$WINEPREFIX/drive_c" -iname '*quorvane*'; grep -il quorvane "$WINEPREFIX"/*.reg || true)
+  [ -z "$left" ] || sed 's/^/         left: /' <<<"$left"
+  check "nothing named after Quorvane is left in the prefix's files or registry" test -z "$left"
+}
