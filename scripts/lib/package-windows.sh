@@ -9,25 +9,26 @@
 windows_presets=(i686-w64-mingw32 x86_64-w64-mingw32)
 windows_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 shortcut_path="ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk"
-declare -A installer program folder view
+declare -A installer program portable folder view
 
 windows_build() {
   ensure_wine_packages
-  ensure_packages cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 nsis librsvg2-bin icoutils
+  ensure_packages cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 nsis zip librsvg2-bin icoutils
   local preset platform
   for preset in "${windows_presets[@]}"; do
     # Configured again, so that a folder configured before nsis was
     # installed finds makensis now. The second folder builds the shipped
     # targets alone.
     run_logged "$scratch/configure-$preset.log" cmake --preset "$preset"
-    run_logged "$scratch/build-$preset.log" cmake --build --preset "$preset" -j "$jobs" --target quorvane_installer
+    run_logged "$scratch/build-$preset.log" cmake --build --preset "$preset" -j "$jobs" --target quorvane_installer quorvane_portable
     run_logged "$scratch/configure-second-$preset.log" cmake --preset "$preset" -B "build/second/$preset" \
       -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCHMARKS=OFF
-    run_logged "$scratch/build-second-$preset.log" cmake --build "build/second/$preset" -j "$jobs" --target quorvane_installer
+    run_logged "$scratch/build-second-$preset.log" cmake --build "build/second/$preset" -j "$jobs" --target quorvane_installer quorvane_portable
     platform=win32
     [ "$preset" = i686-w64-mingw32 ] || platform=win64
     installer[$platform]=build/$preset/packaging/windows/Quorvane-$version-$platform-installer.exe
     program[$platform]=build/$preset/window/Quorvane.exe
+    portable[$platform]=build/$preset/packaging/windows/Quorvane-$version-$platform-portable.zip
     [ -f "${installer[$platform]}" ] || { echo "error: no installer was made in build/$preset" >&2; exit 1; }
     echo "Installer: ${installer[$platform]} ($(stat -c %s "${installer[$platform]}") bytes)"
   done
@@ -41,7 +42,7 @@ windows_build() {
 windows_compare() {
   local platform file
   for platform in win32 win64; do
-    for file in "${program[$platform]}" "${installer[$platform]}"; do
+    for file in "${program[$platform]}" "${installer[$platform]}" "${portable[$platform]}"; do
       check "$file is the same in build/second/" same_bytes "$file" "build/second/${file#build/}"
     done
   done
@@ -388,4 +389,69 @@ windows_per_user() {
   left=$(find "$WINEPREFIX/drive_c" -iname '*quorvane*'; grep -il quorvane "$WINEPREFIX"/*.reg || true)
   [ -z "$left" ] || sed 's/^/         left: /' <<<"$left"
   check "nothing named after Quorvane is left in the prefix's files or registry" test -z "$left"
+}
+
+# read_only <folder> <command...>: runs the command with the folder
+# read-only. Its files' modes say so to anyone but root; root, whom modes do
+# not stop, gets the folder mounted read-only in a mount namespace of the
+# command's own.
+read_only() {
+  local folder=$1
+  shift
+  chmod -R a-w "$folder"
+  if [ "$(id -u)" -ne 0 ]; then
+    "$@"
+  else
+    unshare --mount --propagation private sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
+      sh "$folder" "$@"
+  fi
+}
+# The prefix's files and registry, as they stand once its server has written
+# the registry out: every path on drive C:, and the registry files without
+# the times at which Wine saved them and the time at which its display
+# driver last started (DriverDateData), which each process rewrites.
+prefix_state() {
+  bounded 60 "the Wine server to write the registry and end" wineserver --wait
+  drive_c_paths
+  sed -e '/^#time=/d' -e '/^"DriverDateData"=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' "$WINEPREFIX"/*.reg
+}
+
+# The portable zip, unpacked into a read-only folder: the program runs from
+# there to its window, Exit ends it with status 0, and the prefix is as it
+# was.
+windows_portable() {
+  ensure_packages unzip xdotool
+  [ -n "$wine_xvfb" ] || start_display
+  new_wine_prefix portable
+  local platform folder before status
+  # The desktop would keep the server, and its own settings, alive.
+  wineserver --kill
+  for platform in win32 win64; do
+    folder=$scratch/portable-$platform
+    mkdir -p "$folder"
+    unzip -q "${portable[$platform]}" -d "$folder"
+    check "$platform: the zip holds Quorvane.exe, LICENSE.txt and README.txt, nothing else" \
+      equal "$(cd "$folder" && find . -type f | sort | tr '\n' ' ')" "./LICENSE.txt ./Quorvane.exe ./README.txt "
+    check "$platform: its Quorvane.exe is the program that was built" cmp -s "$folder/Quorvane.exe" "${program[$platform]}"
+    check "$platform: the folder is read-only to the program" \
+      eval '! read_only "$folder" touch "$folder/written" 2>/dev/null'
+    before=$(prefix_state)
+    read_only "$folder" wine "$folder/Quorvane.exe" </dev/null >"$scratch/windows-program.log" 2>&1 &
+    program_pid=$!
+    program_window=$(find_window '^Quorvane$')
+    check "$platform: Quorvane.exe opens its window from the read-only folder" test -n "$program_window"
+    if [ -n "$program_window" ]; then
+      xdotool mousemove --window "$program_window" 269 164 click 1
+      status=0
+      wait_process 30 "the portable Quorvane.exe after a click on Exit" "$program_pid" || status=$?
+      check "$platform: Exit ends it with status 0" test "$status" -eq 0
+    fi
+    stop_process "$program_pid"
+    program_pid=
+    local changed
+    changed=$(diff <(echo "$before") <(prefix_state) || true)
+    [ -z "$changed" ] || head -n 20 <<<"$changed" | sed 's/^/         /'
+    check "$platform: the prefix's files and registry are as they were" test -z "$changed"
+    chmod -R u+w "$folder"
+  done
 }
