@@ -9,26 +9,27 @@
 windows_presets=(i686-w64-mingw32 x86_64-w64-mingw32)
 windows_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 shortcut_path="ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk"
-declare -A installer program portable folder view
+declare -A installer program portable msi folder view
 
 windows_build() {
   ensure_wine_packages
-  ensure_packages cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 nsis zip librsvg2-bin icoutils
+  ensure_packages cmake ninja-build googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 nsis zip wixl msitools faketime librsvg2-bin icoutils
   local preset platform
   for preset in "${windows_presets[@]}"; do
     # Configured again, so that a folder configured before nsis was
     # installed finds makensis now. The second folder builds the shipped
     # targets alone.
     run_logged "$scratch/configure-$preset.log" cmake --preset "$preset"
-    run_logged "$scratch/build-$preset.log" cmake --build --preset "$preset" -j "$jobs" --target quorvane_installer quorvane_portable
+    run_logged "$scratch/build-$preset.log" cmake --build --preset "$preset" -j "$jobs" --target quorvane_installer quorvane_portable quorvane_msi
     run_logged "$scratch/configure-second-$preset.log" cmake --preset "$preset" -B "build/second/$preset" \
       -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCHMARKS=OFF
-    run_logged "$scratch/build-second-$preset.log" cmake --build "build/second/$preset" -j "$jobs" --target quorvane_installer quorvane_portable
+    run_logged "$scratch/build-second-$preset.log" cmake --build "build/second/$preset" -j "$jobs" --target quorvane_installer quorvane_portable quorvane_msi
     platform=win32
     [ "$preset" = i686-w64-mingw32 ] || platform=win64
     installer[$platform]=build/$preset/packaging/windows/Quorvane-$version-$platform-installer.exe
     program[$platform]=build/$preset/window/Quorvane.exe
     portable[$platform]=build/$preset/packaging/windows/Quorvane-$version-$platform-portable.zip
+    msi[$platform]=build/$preset/packaging/windows/Quorvane-$version-$platform.msi
     [ -f "${installer[$platform]}" ] || { echo "error: no installer was made in build/$preset" >&2; exit 1; }
     echo "Installer: ${installer[$platform]} ($(stat -c %s "${installer[$platform]}") bytes)"
   done
@@ -42,7 +43,7 @@ windows_build() {
 windows_compare() {
   local platform file
   for platform in win32 win64; do
-    for file in "${program[$platform]}" "${installer[$platform]}" "${portable[$platform]}"; do
+    for file in "${program[$platform]}" "${installer[$platform]}" "${portable[$platform]}" "${msi[$platform]}"; do
       check "$file is the same in build/second/" same_bytes "$file" "build/second/${file#build/}"
     done
   done
@@ -454,4 +455,105 @@ windows_portable() {
     check "$platform: the prefix's files and registry are as they were" test -z "$changed"
     chmod -R u+w "$folder"
   done
+}
+
+# msi_entry <product code>: the MSI's entry in the list of installed
+# programs (32-bit view); empty when there is none.
+msi_entry() {
+  local entry
+  entry=$(bounded 60 "reg query" wine reg query "$windows_key\\{$1}" /reg:32 </dev/null 2>/dev/null) || return 0
+  tr -d '\r' <<<"$entry"
+}
+# msiexec <argument...>: Wine's msiexec, silently; its status.
+msiexec() { bounded 300 "msiexec $*" wine msiexec "$@" /qn </dev/null >/dev/null 2>&1; }
+# The MSI's shortcut: in the common Start menu on Windows; Wine's msiexec
+# puts a per-machine product's in the user's.
+msi_shortcut() {
+  local place
+  for place in "$shortcut_path" "$(dirname "$(user_programs)")/../Roaming/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk"; do
+    [ ! -f "$(on_drive_c "$place")" ] || return 0
+  done
+  return 1
+}
+msi_copy_whole() {
+  local place
+  place=$(on_drive_c "${folder[win32]}")
+  [ -f "$place/Quorvane.exe" ] && [ -f "$place/LICENSE.txt" ] && msi_shortcut && [ -n "$(msi_entry "$1")" ]
+}
+
+# The 32-bit MSI under Wine's msiexec: over a build of a lower version,
+# which it replaces (a major upgrade); the entry's fields; its uninstall
+# under a program held stopped, which must fail with everything whole; and
+# under a running one, which it closes, leaving nothing.
+windows_msi() {
+  ensure_packages xdotool
+  [ -n "$wine_xvfb" ] || start_display
+  new_wine_prefix msi
+  local code lower_code lower_msi status entry value running
+  code=$(msiinfo export "${msi[win32]}" Property | tr -d '\r' | sed -n 's/^ProductCode\t{\(.*\)}$/\1/p')
+  # The lower version's build, as wixl makes it from the same source: its
+  # ProductCode is its version's.
+  lower_code=$(/usr/bin/python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), "Quorvane 1.0.0.7")).upper())' \
+    "$(sed -n 's/^set(uuid_namespace \(.*\))$/\1/p' packaging/windows/CMakeLists.txt)")
+  lower_msi=$scratch/Quorvane-1.0.0.7-win32.msi
+  (cd "$(dirname "${msi[win32]}")" && wixl -a x86 -D Version=1.0.0.7 -D ProductCode="$lower_code" -o "$lower_msi" Quorvane.wxs) \
+    >"$scratch/wixl-lower.log" 2>&1
+  # (Windows Installer writes DisplayIcon from ARPPRODUCTICON too; Wine 8's
+  # msiexec writes none.)
+  check "the MSI of version 1.0.0.7 installs, status 0" msiexec /i "$(winepath -w "$lower_msi")"
+  check "its entry says 1.0.0.7" grep -qF "DisplayVersion    REG_SZ    1.0.0.7" <<<"$(msi_entry "$lower_code")"
+  check "the MSI of $version installs over it, status 0" msiexec /i "$(winepath -w "${msi[win32]}")"
+  check "the entry of 1.0.0.7 is gone" test -z "$(msi_entry "$lower_code")"
+  check "it installed the program that was built" cmp -s "$(installed_program win32)" "${program[win32]}"
+  entry=$(msi_entry "$code")
+  echo "$entry" | sed 's/^/         /'
+  for value in "DisplayName    REG_SZ    Quorvane" "DisplayVersion    REG_SZ    $version" \
+    "Publisher    REG_SZ    The Quorvane developers" "InstallLocation    REG_SZ    $(windows_path "${folder[win32]}")\\" \
+    "URLInfoAbout    REG_SZ    https://quorvane.org" "NoModify    REG_DWORD    0x1" "NoRepair    REG_DWORD    0x1"; do
+    check "the MSI's entry has ${value%%    *}" grep -qF -- "$value" <<<"$entry"
+  done
+  check "the Start menu has its shortcut" msi_shortcut
+
+  open_installed win32
+  running=$program_pid
+  kill -STOP "$running"
+  status=0
+  msiexec /x "$(winepath -w "${msi[win32]}")" || status=$?
+  check "under a program held stopped, the MSI's uninstall ends with a status not 0 ($status)" test "$status" -ne 0
+  check "and the copy is whole" msi_copy_whole "$code"
+  kill -CONT "$running"
+  status=0
+  msiexec /x "$(winepath -w "${msi[win32]}")" || status=$?
+  check "under a running program, the MSI's uninstall ends with status 0" test "$status" -eq 0
+  check "it closed the running program, which ended with status 0" closed_with_success "$running"
+  program_pid=
+  check "Quorvane's folder is gone" test ! -e "$(on_drive_c "${folder[win32]}")"
+  check "the shortcut is gone" eval '! msi_shortcut'
+  check "the entry is gone" test -z "$(msi_entry "$code")"
+
+  # The MSI's copy and the installer's for everyone would share a folder:
+  # each refuses to install beside the other.
+  check "the win32 installer installs for everyone, status 0" \
+    bounded 300 "the win32 installer" wine "${installer[win32]}" /S /AllUsers
+  status=0
+  msiexec /i "$(winepath -w "${msi[win32]}")" || status=$?
+  check "beside that copy, the MSI ends with a status not 0 ($status)" test "$status" -ne 0
+  check "and installs nothing: no entry of its own" test -z "$(msi_entry "$code")"
+  check "the installer's copy is whole" copy_whole win32
+  status=0
+  quiet_uninstall HKLM 32 || status=$?
+  check "the installer's quiet uninstall command, waited for, ends with status 0" test "$status" -eq 0
+  check "and its copy is gone" test ! -e "$(on_drive_c "${folder[win32]}")"
+  check "then the MSI installs, status 0" msiexec /i "$(winepath -w "${msi[win32]}")"
+  status=0
+  bounded 300 "the win32 installer beside the MSI's copy" wine "${installer[win32]}" /S /AllUsers || status=$?
+  check "beside the MSI's copy, the installer for everyone ends with status 7" test "$status" -eq 7
+  check "and the MSI's copy is whole" msi_copy_whole "$code"
+  check "the MSI uninstalls, status 0" msiexec /x "$(winepath -w "${msi[win32]}")"
+  check "and nothing of it is left in its folder" test ! -e "$(on_drive_c "${folder[win32]}")"
+  wineserver --kill
+  local left
+  left=$(find "$WINEPREFIX/drive_c" -iname '*quorvane*'; grep -il quorvane "$WINEPREFIX"/*.reg || true)
+  [ -z "$left" ] || sed 's/^/         left: /' <<<"$left"
+  check "nothing named after Quorvane is left in the prefix's files or registry" test -z "$left"
 }
