@@ -341,6 +341,8 @@ drive_c_paths() { (cd "$WINEPREFIX/drive_c" && find . | sort); }
 # fails with status 5 and changes nothing under a program held stopped,
 # and removes everything with status 0 once it can.
 windows_per_user() {
+  ensure_packages xdotool
+  [ -n "$wine_xvfb" ] || start_display
   new_wine_prefix per-user
   local before after new place status=0 running
   before=$(drive_c_paths)
