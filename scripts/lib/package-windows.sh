@@ -369,6 +369,20 @@ windows_per_user() {
   wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
   wait_for 60 "the desktop of the Wine prefix to show its windows again" wine_desktop_shown || true
 
+  # Within the scope, the two builds are one product: the 64-bit one just
+  # for the user replaces the 32-bit one, in the same folder and entry.
+  check "the win64 installer just for the user, over it, status 0" \
+    bounded 300 "the win64 installer for the user" wine "${installer[win64]}" /S /CurrentUser
+  check "the user's programs folder now holds the 64-bit program" cmp -s "$(on_drive_c "$place/Quorvane.exe")" "${program[win64]}"
+  check "and the one entry under HKCU names that folder" grep -qF "InstallLocation    REG_SZ    $(windows_path "$place")" <<<"$(user_entry)"
+  check "still nothing in Program Files" eval '! grep -qi "^\./Program Files[^/]*/Quorvane" <<<"$(drive_c_paths)"'
+  # And back: the program held stopped below is the 32-bit one, as in the
+  # other stages (a signal to the process started for the 64-bit one here
+  # did not stop the process that shows its window).
+  check "the win32 installer just for the user, over that, status 0" \
+    bounded 300 "the win32 installer for the user" wine "${installer[win32]}" /S /CurrentUser
+  check "the user's programs folder holds the 32-bit program again" cmp -s "$(on_drive_c "$place/Quorvane.exe")" "${program[win32]}"
+
   wine "$(on_drive_c "$place/Quorvane.exe")" </dev/null >"$scratch/windows-program.log" 2>&1 &
   running=$!
   program_pid=$running
