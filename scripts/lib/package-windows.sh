@@ -1,8 +1,11 @@
-# Sourced by scripts/package: the Windows stages. Both programs and
-# installers built twice and compared; then under Wine each installer over
-# the other, each copy started and ended with Exit, each installer over the
-# other's running copy, the uninstaller under a running copy, and the
-# 64-bit installer's refusal of 32-bit Windows. Uses what scripts/package
+# Sourced by scripts/package: the Windows stages. Both programs,
+# installers, zips and MSIs built twice and compared, and what pefile reads
+# of the programs and installers; then under Wine each installer over the
+# other, each copy started and ended with Exit, each installer over the
+# other's running copy, the uninstaller under a running copy, "just for
+# me" and the quiet uninstall command, the zips from a read-only folder,
+# the MSI (upgrade, uninstall, a running copy, the NSIS installer beside
+# it), and the 64-bit installer's refusal of 32-bit Windows. Uses what scripts/package
 # defines (check, scratch, version, jobs, application_id, program_pid),
 # scripts/lib/common.sh and scripts/lib/wine.sh.
 
