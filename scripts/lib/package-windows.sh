@@ -192,6 +192,17 @@ windows_over_running() {
   check "win32: the installer closed the running win64 copy, which ended with status 0" closed_with_success "$running"
 }
 
+# check_nothing_left_in_prefix: ends the prefix's Wine server, which writes
+# the registry to its files as it ends, and checks that no file or registry
+# entry named after Quorvane is left there.
+check_nothing_left_in_prefix() {
+  wineserver --kill
+  local left
+  left=$(find "$WINEPREFIX/drive_c" -iname '*quorvane*'; grep -il quorvane "$WINEPREFIX"/*.reg || true)
+  [ -z "$left" ] || sed 's/^/         left: /' <<<"$left"
+  check "nothing named after Quorvane is left in the prefix's files or registry" test -z "$left"
+}
+
 # The uninstaller under a running copy: with pages it says so, and Cancel
 # changes nothing; silently it closes the copy and removes all of it.
 windows_uninstall() {
@@ -216,12 +227,7 @@ windows_uninstall() {
   check "Quorvane's folder is gone" test ! -e "$(dirname "$uninstaller")"
   check "the shortcut is gone" test ! -e "$(on_drive_c "$shortcut_path")"
   check "the list of installed programs no longer has it" test -z "$(uninstall_entry 32)$(uninstall_entry 64)"
-  # The server writes the registry to its files when it ends.
-  wineserver --kill
-  local left
-  left=$(find "$WINEPREFIX/drive_c" -iname '*quorvane*'; grep -il quorvane "$WINEPREFIX"/*.reg || true)
-  [ -z "$left" ] || sed 's/^/         left: /' <<<"$left"
-  check "nothing named after Quorvane is left in the prefix's files or registry" test -z "$left"
+  check_nothing_left_in_prefix
 }
 
 windows_refuse() {
@@ -404,11 +410,7 @@ windows_per_user() {
   check "once it returned, every file it had written is gone" \
     test -z "$(comm -13 <(echo "$before") <(echo "$after") | grep -v "^\./$(user_programs)$")"
   check "and its entry" test -z "$(user_entry)"
-  wineserver --kill
-  local left
-  left=$(find "$WINEPREFIX/drive_c" -iname '*quorvane*'; grep -il quorvane "$WINEPREFIX"/*.reg || true)
-  [ -z "$left" ] || sed 's/^/         left: /' <<<"$left"
-  check "nothing named after Quorvane is left in the prefix's files or registry" test -z "$left"
+  check_nothing_left_in_prefix
 }
 
 # read_only <folder> <command...>: runs the command with the folder
@@ -570,9 +572,5 @@ windows_msi() {
   check "and the MSI's copy is whole" msi_copy_whole "$code"
   check "the MSI uninstalls, status 0" msiexec /x "$(winepath -w "${msi[win32]}")"
   check "and nothing of it is left in its folder" test ! -e "$(on_drive_c "${folder[win32]}")"
-  wineserver --kill
-  local left
-  left=$(find "$WINEPREFIX/drive_c" -iname '*quorvane*'; grep -il quorvane "$WINEPREFIX"/*.reg || true)
-  [ -z "$left" ] || sed 's/^/         left: /' <<<"$left"
-  check "nothing named after Quorvane is left in the prefix's files or registry" test -z "$left"
+  check_nothing_left_in_prefix
 }
