@@ -7,10 +7,17 @@
 // just before. On the X display DISPLAY names; the Windows programs (from
 // the build folder QUORVANE_WINDOWS_BUILD names, where it is set) run
 // under `wine` with this process's WINEPREFIX.
+//
+// Then the click's line on screen: from the mouse button let go on Lap to
+// the new line's pixels in the log, seen through XDamage and read back with
+// XGetImage, the program itself against the reference window of the same
+// toolkit (ReferenceWindow.cpp), whose Lap only appends to its log.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
 #include <signal.h>
@@ -118,6 +125,7 @@ class TPressSession {
   }
 
   ~TPressSession() {
+    if (FDamage != 0) XDamageDestroy(FDisplay, FDamage);
     if (FChild != 0) {
       ::kill(FChild, SIGTERM);
       ::waitpid(FChild, nullptr, 0);
@@ -169,7 +177,87 @@ class TPressSession {
     return static_cast<double>((*read - sent) * FClock.NanosecondsPerCount) * 1e-9;
   }
 
+  // Clicks Lap; the time from the button let go to the new line's pixels in
+  // the log, in seconds, or nothing when they did not show within 2 s.
+  std::optional<double> ClickUntilLineShows() {
+    if (FDamage == 0) FDamage = XDamageCreate(FDisplay, FWindow, XDamageReportRawRectangles);
+    const TLastLine before = LastLine();
+    MoveTo(LapX, LapY);
+    XTestFakeButtonEvent(FDisplay, 1, True, CurrentTime);
+    XSync(FDisplay, False);
+    Hold();
+    // What was drawn before, the button pressed among it, is no news.
+    XSync(FDisplay, False);
+    while (XPending(FDisplay) > 0) {
+      XEvent event;
+      XNextEvent(FDisplay, &event);
+    }
+    const int64_t sent = Fake([&] { XTestFakeButtonEvent(FDisplay, 1, False, CurrentTime); });
+    const int64_t deadline = sent + 2'000'000'000 / FClock.NanosecondsPerCount;
+    while (NextDamage(deadline)) {
+      if (LastLine() != before) return static_cast<double>((Now(FClock) - sent) * FClock.NanosecondsPerCount) * 1e-9;
+    }
+    return std::nullopt;
+  }
+
  private:
+  // The log's text rows, clear of its frame and scroll bar: the stored log
+  // lies at 40, 184, 273 x 128 in the client area on both backends, and its
+  // lines are far narrower than this.
+  static constexpr int LogLeft = 44, LogTop = 187, LogWidth = 244, LogHeight = 122;
+
+  // The lowest line the log shows: the run of rows with ink that ends with
+  // the lowest such row, and where it ends. A new line lands below the
+  // last, or, with the log full, in its rows once the others have moved up.
+  struct TLastLine {
+    int Bottom = -1;
+    std::vector<unsigned long> Pixels;
+    bool operator==(const TLastLine&) const = default;
+  };
+
+  TLastLine LastLine() const {
+    XImage* image = XGetImage(FDisplay, FWindow, LogLeft, LogTop, LogWidth, LogHeight, AllPlanes, ZPixmap);
+    TLastLine line;
+    if (image == nullptr) return line;
+    // The right end of every row is the log's background.
+    const unsigned long background = XGetPixel(image, LogWidth - 1, 0);
+    const auto inked = [&](int y) {
+      for (int x = 0; x < LogWidth; ++x)
+        if (XGetPixel(image, x, y) != background) return true;
+      return false;
+    };
+    int bottom = LogHeight - 1;
+    while (bottom >= 0 && !inked(bottom)) --bottom;
+    line.Bottom = bottom;
+    for (int y = bottom; y >= 0 && inked(y); --y) {
+      for (int x = 0; x < LogWidth; ++x) line.Pixels.push_back(XGetPixel(image, x, y));
+    }
+    XDestroyImage(image);
+    return line;
+  }
+
+  // Waits for the window's next drawing on the log's rows until the
+  // counter reaches the deadline; whether it came. Drawing elsewhere is not
+  // read back, so that no reading stands between the program and its next
+  // drawing.
+  bool NextDamage(int64_t deadline) {
+    for (;;) {
+      while (XPending(FDisplay) > 0) {
+        XEvent event;
+        XNextEvent(FDisplay, &event);
+        if (event.type != DamageEventBase + XDamageNotify) continue;
+        const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
+        if (area.x < LogLeft + LogWidth && area.x + area.width > LogLeft && area.y < LogTop + LogHeight &&
+            area.y + area.height > LogTop)
+          return true;
+      }
+      const int64_t left = (deadline - Now(FClock)) * FClock.NanosecondsPerCount / 1'000'000;
+      if (left <= 0) return false;
+      pollfd connection{ConnectionNumber(FDisplay), POLLIN, 0};
+      ::poll(&connection, 1, static_cast<int>(left));
+    }
+  }
+
   // Lap's centre in the window: its place in the stored layout, 232, 120, 75 x 25.
   static constexpr int LapX = 232 + 75 / 2, LapY = 120 + 25 / 2;
 
@@ -235,6 +323,11 @@ class TPressSession {
   Window FWindow = 0;
   std::string FBuffer;
   bool FReady = false;
+  Damage FDamage = 0;
+
+ public:
+  // The first event number of the damage extension, once it is known there.
+  static inline int DamageEventBase = -1;
 };
 
 // The one connection to the display, open as long as this process runs: an
@@ -242,16 +335,20 @@ class TPressSession {
 // the next program would meet it resetting.
 Display* TheDisplay = nullptr;
 
-void Presses(benchmark::State& state, std::vector<std::string> words, const TClock& clock, TWay way) {
+// Each iteration's time is what the measure gives of one press of the
+// program, or when it gives nothing, the run ends with that error.
+template <typename TMeasure>
+void Measure(benchmark::State& state, std::vector<std::string> words, const TClock& clock, TMeasure measure,
+             const char* missed) {
   TPressSession session(TheDisplay, std::move(words), clock);
   if (!session.Ready()) {
     state.SkipWithError("the program's window did not show, or no display");
     return;
   }
   for (auto _ : state) {
-    const std::optional<double> seconds = session.Press(way);
+    const std::optional<double> seconds = measure(session);
     if (!seconds) {
-      state.SkipWithError("no reading of the counter within 2 s of the press");
+      state.SkipWithError(missed);
       return;
     }
     state.SetIterationTime(*seconds);
@@ -260,9 +357,26 @@ void Presses(benchmark::State& state, std::vector<std::string> words, const TClo
   }
 }
 
-std::string WindowsProgram(const char* name) {
+void Presses(benchmark::State& state, std::vector<std::string> words, const TClock& clock, TWay way) {
+  Measure(
+      state, std::move(words), clock, [way](TPressSession& session) { return session.Press(way); },
+      "no reading of the counter within 2 s of the press");
+}
+
+void LinesShown(benchmark::State& state, std::vector<std::string> words) {
+  Measure(
+      state, std::move(words), LinuxCounter, [](TPressSession& session) { return session.ClickUntilLineShows(); },
+      "the new line did not show within 2 s of the click");
+}
+
+// A program of the Windows build, by its path there.
+std::string WindowsProgram(const std::string& path) {
   const char* build = std::getenv("QUORVANE_WINDOWS_BUILD");
-  return std::string(build != nullptr ? build : "") + "/bench/window/win32/" + name + ".exe";
+  return std::string(build != nullptr ? build : "") + "/" + path;
+}
+
+std::string WindowsBenchProgram(const char* name) {
+  return WindowsProgram(std::string("bench/window/win32/") + name + ".exe");
 }
 
 struct TProgramKind {
@@ -285,8 +399,13 @@ int main(int argc, char** argv) {
   std::vector<TProgramKind> kinds = {{"Quorvane", {QUORVANE_PRESS_PROBE}, LinuxCounter},
                                      {"Reference", {QUORVANE_PRESS_REFERENCE}, LinuxCounter}};
   if (std::getenv("QUORVANE_WINDOWS_BUILD") != nullptr) {
-    kinds.push_back({"WineQuorvane", {"wine", WindowsProgram("quorvane_press_probe")}, WineCounter});
-    kinds.push_back({"WineReference", {"wine", WindowsProgram("quorvane_press_reference")}, WineCounter});
+    kinds.push_back({"WineQuorvane", {"wine", WindowsBenchProgram("quorvane_press_probe")}, WineCounter});
+    kinds.push_back({"WineReference", {"wine", WindowsBenchProgram("quorvane_press_reference")}, WineCounter});
+  }
+  int damageErrorBase = 0;
+  if (XDamageQueryExtension(TheDisplay, &TPressSession::DamageEventBase, &damageErrorBase) == 0) {
+    std::fprintf(stderr, "press_benchmarks: the X display \"%s\" has no damage extension\n", XDisplayName(nullptr));
+    return EXIT_FAILURE;
   }
   const struct {
     const char* Name;
@@ -309,6 +428,25 @@ int main(int argc, char** argv) {
                                     "Reference",
                           "<= 1.05 or +0.5 ms"});
     }
+  }
+  // The line on screen, each program against its toolkit's reference.
+  struct TLineKinds {
+    const char* Prefix;
+    std::vector<std::string> Program, Reference;
+    const char* Goal;
+  };
+  std::vector<TLineKinds> lineKinds = {{"", {QUORVANE_PROGRAM}, {QUORVANE_LINE_REFERENCE}, "<= 1.05"}};
+  if (std::getenv("QUORVANE_WINDOWS_BUILD") != nullptr)
+    lineKinds.push_back({"Wine",
+                         {"wine", WindowsProgram("window/Quorvane.exe")},
+                         {"wine", WindowsBenchProgram("quorvane_line_reference")},
+                         "<= 1.10"});
+  for (const TLineKinds& kind : lineKinds) {
+    const std::string program = std::string("BM_LineShown") + kind.Prefix + "Quorvane";
+    const std::string reference = std::string("BM_LineShown") + kind.Prefix + "Reference";
+    benchmark::RegisterBenchmark(program.c_str(), &LinesShown, kind.Program)->UseManualTime()->Iterations(20);
+    benchmark::RegisterBenchmark(reference.c_str(), &LinesShown, kind.Reference)->UseManualTime()->Iterations(20);
+    ratios.push_back({program, reference, kind.Goal});
   }
   return Quorvane::Bench::RunWithRatios(argc, argv, std::move(ratios));
 }

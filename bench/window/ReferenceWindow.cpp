@@ -1,8 +1,11 @@
-// The start-up benchmark's reference: the main window's controls built in
+// The window benchmarks' reference: the main window's controls built in
 // code with plain Qt, the least any program showing that window must do,
 // its status bar sized to the desktop's font included. Places, sizes,
 // captions and fonts come from the stored layout (StoredMainLayout.h).
+// Lap appends a line of the program's length to the log, as a bare program
+// would: the text edit's own append, nothing else shown.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +59,8 @@ int main() {
   window.setMaximumWidth(WindowFrame::ClientWidth(Integer(form, "MaxWidth")));
   SetFont(window, form);
 
+  QPushButton* lap = nullptr;
+  QPlainTextEdit* log = nullptr;
   for (const TStoredComponent* stored : ComponentsInTabOrder()) {
     const QRect place(Integer(*stored, "Left"), Integer(*stored, "Top"), Integer(*stored, "Width"),
                       Integer(*stored, "Height"));
@@ -66,7 +71,9 @@ int main() {
       label->move(place.topLeft());
       label->resize(label->sizeHint());
     } else if (stored->ClassName == "TButton") {
-      (new QPushButton(Caption(*stored), &window))->setGeometry(place);
+      auto* button = new QPushButton(Caption(*stored), &window);
+      button->setGeometry(place);
+      if (stored->Name == "btnLap") lap = button;
     } else if (stored->ClassName == "TMemo") {
       auto* memo = new QPlainTextEdit(&window);
       SetFont(*memo, *stored);
@@ -78,6 +85,7 @@ int main() {
       memo->setHorizontalScrollBarPolicy(bars == "ssHorizontal" || bars == "ssBoth" ? Qt::ScrollBarAlwaysOn
                                                                                     : Qt::ScrollBarAlwaysOff);
       memo->setGeometry(place);
+      log = memo;
     } else if (stored->ClassName == "TStatusBar") {
       // The bar shows the desktop's status-bar font and takes the height its
       // text needs in it (its panel's and the bar's frame of 3 and 2
@@ -91,6 +99,16 @@ int main() {
       statusBar->setGeometry(place.left(), place.top(), place.width(), barHeight);
       window.resize(window.width(), clientHeight - place.height() + barHeight);
     }
+  }
+
+  // The milliseconds since the start, with the six decimals the program
+  // shows of a nanosecond counter.
+  QElapsedTimer started;
+  started.start();
+  if (lap != nullptr && log != nullptr) {
+    QObject::connect(lap, &QPushButton::clicked, log, [&started, log] {
+      log->appendPlainText(QStringLiteral("Lap: ") + QString::number(started.nsecsElapsed() / 1e6, 'f', 6));
+    });
   }
 
   window.show();

@@ -133,14 +133,16 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   void Repaint() override { FWindow.repaint(); }
   void Announce(std::string_view text) override { FAnnouncer.Announce(text); }
 
-  // What a label on the window showing the text in the font asks for: a
-  // label of the window's style that is never shown, in the font as the
-  // window's labels take it.
+  // What a label on the window showing the text in the font asks for,
+  // measured in the font as the window's labels take it, on a label that
+  // is never shown. A plain label with no frame or margin asks for its
+  // text's bounds, laid out left-aligned in 2000 pixels; its own size hint
+  // would lay the text out three times, and a value label is measured at
+  // every press.
   TSize TextSize(std::string_view text, const TFont& font) const override {
     const QFont face = QtFont(FWindow.font(), font);
     if (FMeasure.font() != face) FMeasure.setFont(face);
-    FMeasure.setText(QStringFromText(text));
-    const QSize size = FMeasure.sizeHint();
+    const QSize size = FMeasure.fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, QStringFromText(text)).size();
     return {size.width(), size.height()};
   }
 

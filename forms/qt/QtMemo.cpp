@@ -2,7 +2,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
-#include <QTextCursor>
 
 #include "forms/Memo.h"
 #include "forms/qt/QtAccessible.h"
@@ -92,12 +91,16 @@ class TQtMemoPeer final : public TQtControlPeer<TMemoPeer, TMemoWidget> {
     box.setLineWrapMode(memo.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   }
 
-  // The cursor makes a new block of each "\n".
+  // The box's own append, which lays out and repaints only the new lines
+  // (a cursor's insertion outside an edit block lays out the last line
+  // again first), and begins a line of its own unless the box is empty: the
+  // line break before a run is dropped then, but kept where the box is
+  // empty and shows one empty line. Each "\n" within makes a new line.
   void AppendText(std::string_view text) override {
-    QTextCursor end(Widget().document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(QStringFromText(text));
-    QScrollBar& scrollBar = *Widget().verticalScrollBar();
+    TMemoWidget& box = Widget();
+    if (!text.empty() && text.front() == '\n' && !box.document()->isEmpty()) text.remove_prefix(1);
+    box.appendPlainText(QStringFromText(text));
+    QScrollBar& scrollBar = *box.verticalScrollBar();
     scrollBar.setValue(scrollBar.maximum());
   }
 

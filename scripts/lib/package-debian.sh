@@ -2,10 +2,12 @@
 # (dpkg-source over the upstream tarball, lintian), built three times from
 # it in a clean Debian 12 build chroot (with its tests in a German locale,
 # in another folder without them, as a binNMU), the first two compared,
-# its autopkgtest, lintian, hardening-check and the desktop data's
-# validators; with the package installed on this machine, its program
-# started and its files found where desktops look, then its removal. Uses
-# what scripts/package defines (check, scratch, version, jobs) and
+# and cross-built for arm64 in another, its tests under qemu-user; its
+# autopkgtest, lintian, hardening-check, the desktop data's validators,
+# uscan on debian/watch, and the entry of an install under other prefixes;
+# with the package installed on this machine, its program started and its
+# files found where desktops look, then its removal. Uses what
+# scripts/package defines (check, scratch, version, jobs) and
 # scripts/lib/upstream-tarball.sh. scripts/release uses its two builders,
 # debian_source_package and debian_chroot_build.
 
@@ -13,6 +15,7 @@ dsc=
 debian_version=  # the package's, from debian/changelog: the project's and a Debian revision
 debs=()  # the first build's packages; the second's are in $scratch/out/second
 program_deb=
+server_pid=  # the web server uscan asks
 
 # debian_source_package <tarball> <debian folder> <folder>: the source
 # package of the upstream tarball with that debian/, in format 3.0 (quilt),
@@ -39,11 +42,26 @@ debian_source_package() {
 # binNMU "+b1" it is built as Debian's build daemons rebuild a package
 # unchanged, under a top changelog entry such as dch --bin-nmu writes ("-"
 # for none); the environment is shell assignments, such as
-# DEB_BUILD_OPTIONS=nocheck. Shows the end of the log when it fails.
+# DEB_BUILD_OPTIONS=nocheck. With --host-arch <arch> first, each build is
+# a cross build for that architecture (dpkg-buildpackage -a <arch>
+# -Pcross), with the Build-Depends that are the target's installed for it,
+# beside the build machine's tools and its cross compiler. Shows the end of
+# the log when it fails.
 debian_chroot_build() {
+  local host_arch=
+  if [ "$1" = --host-arch ]; then
+    host_arch=$2
+    shift 2
+  fi
   local log=$1 out=$2 dsc=$3 build name folder nmu environment file
   shift 3
   ensure_packages mmdebstrap
+  local chroot_options=() build_dep_options='' buildpackage_options=''
+  if [ -n "$host_arch" ]; then
+    chroot_options=(--architectures="$(dpkg --print-architecture),$host_arch" --include="crossbuild-essential-$host_arch")
+    build_dep_options="--host-architecture $host_arch -P cross"
+    buildpackage_options="-a $host_arch -Pcross"
+  fi
   local sources=("$dsc")
   for file in $(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc"); do sources+=("$(dirname "$dsc")/$file"); done
   local unpack_and_build
@@ -60,20 +78,20 @@ debian_chroot_build() {
         cat debian/changelog; } >debian/changelog.nmu
       mv debian/changelog.nmu debian/changelog
     fi
-    dpkg-buildpackage --no-sign -b
+    dpkg-buildpackage --no-sign -b '"$buildpackage_options"'
     mkdir -p "/build/out/$2"
     mv ../*.deb ../*.buildinfo ../*.changes "/build/out/$2/"'
   # shellcheck disable=SC2016  # $1 is mmdebstrap's, the chroot's folder
   local hooks=(--customize-hook='mkdir "$1/build"'
     --customize-hook="copy-in ${sources[*]} /build"
-    --customize-hook='chroot "$1" apt-get build-dep -y -q /build/'"$(basename "$dsc")")
+    --customize-hook='chroot "$1" apt-get build-dep -y -q '"$build_dep_options"' /build/'"$(basename "$dsc")")
   for build in "$@"; do
     read -r name folder nmu environment <<<"$build"
     hooks+=(--customize-hook='chroot "$1" env '"$environment"' sh -c '"'$unpack_and_build'"' build '"$folder $name $nmu")
   done
   hooks+=(--customize-hook="sync-out /build/out $out")
   mkdir -p "$out"
-  if ! as_root mmdebstrap --variant=buildd "${hooks[@]}" bookworm /dev/null >"$log" 2>&1; then
+  if ! as_root mmdebstrap --variant=buildd "${chroot_options[@]}" "${hooks[@]}" bookworm /dev/null >"$log" 2>&1; then
     tail -n 80 "$log" >&2
     echo "error: the build in a clean chroot failed (the end of its log, $log, above)" >&2
     return 1
@@ -117,6 +135,17 @@ debian_source() {
 # deb_has <package> <path>: whether a binary package holds that path.
 deb_has() { dpkg-deb --contents "$1" | awk '{ print $6 }' | grep -qxF -- "$2"; }
 
+# each_flag_once <compiler calls> <whose> <flag>...: a check for each flag,
+# that every call has it once.
+each_flag_once() {
+  local compiles=$1 whose=$2 flag
+  shift 2
+  for flag in "$@"; do
+    check "every${whose} compiler call has $flag, once" awk -v flag="$flag" \
+      '{ n = 0; for (i = 1; i <= NF; i++) if ($i == flag) n++; if (n != 1) bad++ } END { exit NR == 0 || bad > 0 }' <<<"$compiles"
+  done
+}
+
 # Three builds from the source package in one clean chroot: with its tests
 # in a German locale (a comma for the decimal point); in a second folder at
 # another depth, without its tests, whose packages must be the first's byte
@@ -134,10 +163,7 @@ debian_build() {
   # maps its own folder away.
   local compiles flag
   compiles=$(grep -E '/usr/bin/c\+\+ .* -c /build/' "$scratch/debian-build.log") || true
-  for flag in -fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection -fcf-protection; do
-    check "every compiler call has $flag, once" awk -v flag="$flag" \
-      '{ n = 0; for (i = 1; i <= NF; i++) if ($i == flag) n++; if (n != 1) bad++ } END { exit NR == 0 || bad > 0 }' <<<"$compiles"
-  done
+  each_flag_once "$compiles" "" -fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection -fcf-protection
   for flag in /build/first/quorvane /build/second/folder/quorvane /build/binnmu/quorvane; do
     check "the build in $flag maps it to ." grep -qF -- " -ffile-prefix-map=$flag=. " <<<"$compiles"
   done
@@ -158,6 +184,83 @@ debian_build() {
   local entries=("$scratch/root/usr/share/applications"/*.desktop)
   application_id=$(basename "${entries[0]}" .desktop)
   echo "Application id: $application_id"
+}
+
+# The cross build for arm64, in a clean chroot of its own, its tests run
+# under qemu-user there: one build, to keep CI short (scripts/release
+# builds it twice and compares).
+debian_build_arm64() {
+  debian_chroot_build --host-arch arm64 "$scratch/debian-arm64.log" "$scratch/out" "$dsc" \
+    "arm64 /build/arm64 - DEB_BUILD_OPTIONS=parallel=$jobs LC_ALL=de_DE.UTF-8"
+  grep -E '^[0-9]+% tests passed' "$scratch/debian-arm64.log" | sed 's/^/         /'
+  check "the arm64 tests ran under qemu-aarch64 and all passed" \
+    grep -qE '^100% tests passed, 0 tests failed' "$scratch/debian-arm64.log"
+  check "ctest ran them through qemu-aarch64" grep -qE '^[0-9]+: Test command: /usr/bin/qemu-aarch64 ' "$scratch/debian-arm64.log"
+  # The cross compiler's calls have the hardening (there is no control-flow
+  # protection on arm64 in Debian 12), and the icon-pixels helper was built
+  # by the build machine's own.
+  local compiles
+  compiles=$(grep -E '/usr/bin/aarch64-linux-gnu-g\+\+ .* -c /build/' "$scratch/debian-arm64.log") || true
+  each_flag_once "$compiles" " arm64" -fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection
+  check "the icon-pixels helper was compiled for the build machine" \
+    grep -qE '^/usr/bin/c\+\+ .* -c /build/arm64/quorvane/cmake/IconPixels\.cpp$' "$scratch/debian-arm64.log"
+  local deb=$scratch/out/arm64/quorvane_${debian_version}_arm64.deb
+  check "the cross build made quorvane and quorvane-dbgsym $debian_version for arm64" \
+    test -f "$deb" -a -f "$scratch/out/arm64/quorvane-dbgsym_${debian_version}_arm64.deb"
+  [ -f "$deb" ] || return 0
+  check "its architecture is arm64" equal "$(dpkg-deb -f "$deb" Architecture)" arm64
+  dpkg-deb --extract "$deb" "$scratch/root-arm64"
+  # e_machine, bytes 18 and 19 of the ELF header: 183 is AArch64.
+  check "its /usr/bin/quorvane is an AArch64 program" \
+    equal "$(od -An -j18 -N2 -tu2 "$scratch/root-arm64/usr/bin/quorvane" | tr -d ' ')" 183
+}
+
+# The arm64 package started in an arm64 chroot, under qemu-aarch64, on an
+# X server of its own. mmdebstrap lays out the chroot with what the
+# package depends on, Qt's X platform (qt6-qpa-plugins, which Qt's library
+# recommends) and the fonts the package recommends, as apt would install
+# them but with no package's scripts run, and the build machine's static
+# qemu-aarch64 beside them: without the kernel's binfmt_misc, a foreign
+# chroot runs through qemu named on the command line. The program's window
+# opens there and carries the icon whose pixels the build machine's helper
+# took.
+debian_start_arm64() {
+  ensure_packages mmdebstrap xvfb xdotool x11-utils
+  local deb=$scratch/out/arm64/quorvane_${debian_version}_arm64.deb system=$scratch/arm64-system depends
+  depends=$(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/|[^,]*//g; s/ //g')
+  if ! as_root mmdebstrap --variant=extract --architectures=arm64,amd64 --skip=check/qemu \
+    --include="$depends,qt6-qpa-plugins,fonts-liberation2,qemu-user-static:amd64" bookworm "$system" \
+    >"$scratch/arm64-system.log" 2>&1; then
+    tail -n 20 "$scratch/arm64-system.log" | sed 's/^/         /'
+    check "mmdebstrap lays out an arm64 chroot for the package" false
+    return 0
+  fi
+  as_root dpkg-deb --extract "$deb" "$system"
+  check "the arm64 chroot has the package's /usr/bin/quorvane" test -x "$system/usr/bin/quorvane"
+  start_x_server "$scratch" || exit 1
+  xvfb_pid=$x_server_pid
+  as_root mkdir -p "$system/run"
+  as_root mkdir -m 700 "$system/run/user-runtime"
+  # The X server's abstract socket reaches into the chroot.
+  as_root env DISPLAY="$x_display" XDG_RUNTIME_DIR=/run/user-runtime \
+    chroot "$system" /usr/bin/qemu-aarch64-static /usr/bin/quorvane >"$scratch/arm64-program.log" 2>&1 &
+  program_pid=$!
+  local window icons
+  window=$(DISPLAY=$x_display bounded 60 "the search for the window" xdotool search --sync --onlyvisible --name '^Quorvane$' |
+    head -n 1) || true
+  check "the arm64 quorvane opens its window in the chroot, under qemu-aarch64" test -n "$window"
+  if [ -n "$window" ]; then
+    icons=$(DISPLAY=$x_display xprop -len 1048576 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    echo "         _NET_WM_ICON: $icons"
+    check "its window carries the program's icon up to 256 x 256" grep -q "Icon (256 x 256)" <<<"$icons"
+  fi
+  stop_process "$program_pid"
+  program_pid=
+  check "the program wrote nothing to its output" test ! -s "$scratch/arm64-program.log"
+  [ ! -s "$scratch/arm64-program.log" ] || sed 's/^/         /' "$scratch/arm64-program.log"
+  stop_process "$xvfb_pid"
+  xvfb_pid=
+  as_root rm -rf "$system"
 }
 
 debian_compare() {
@@ -189,7 +292,7 @@ debian_autopkgtest() {
 debian_lint() {
   ensure_packages lintian
   local build
-  for build in first binnmu; do
+  for build in first binnmu arm64; do
     check "lintian on the $build build's binary packages: no error, no warning" \
       env TMPDIR="$scratch" lintian --pedantic --display-info --fail-on error,warning "$scratch/out/$build"/*.changes
   done
@@ -220,8 +323,9 @@ debian_validate() {
   # The one id, wherever desktops and software centres look for it.
   check "the entry's icon is the id" equal "$(desktop_value "$entry" Icon)" "$application_id"
   check "the entry's window class is the id" equal "$(desktop_value "$entry" StartupWMClass)" "$application_id"
-  check "the entry starts the program the package installs" \
-    test -x "$root/usr/bin/$(desktop_value "$entry" Exec)"
+  check "the entry starts the program the package installs, /usr/bin/quorvane" \
+    equal "$(desktop_value "$entry" Exec)" /usr/bin/quorvane
+  check "the package has /usr/bin/quorvane" test -x "$root/usr/bin/quorvane"
   check "the metainfo's id is the id" grep -qF "<id>$application_id</id>" "$metainfo"
   check "the metainfo launches the entry" \
     grep -qF "<launchable type=\"desktop-id\">$application_id.desktop</launchable>" "$metainfo"
@@ -243,6 +347,84 @@ debian_validate() {
   check "the catalog lists $application_id" grep -qF "<id>$application_id</id>" "$scratch/catalog.xml"
   check "the catalog has the icon" grep -qF "<icon type=\"cached\" width=\"64\" height=\"64\">" "$scratch/catalog.xml"
   check "the catalog has the entry's categories" grep -qF "<category>Utility</category>" "$scratch/catalog.xml"
+}
+
+# uscan, with debian/watch pointed at a copy of the release folder served
+# on 127.0.0.1: of the files there, Debian's own included, it takes the
+# upstream tarball alone for the newest upstream version, and a later
+# upstream tarball put beside it for a newer one.
+debian_watch() {
+  ensure_packages devscripts python3
+  local folder=$scratch/release-folder report
+  mkdir -p "$folder"
+  cp "$scratch/quorvane-$version.tar.xz" "$scratch/source"/quorvane_* "$scratch/out/first"/*.deb "$folder/"
+  cp "$scratch/out/arm64"/*.deb "$folder/" 2>/dev/null || true
+  python3 -u -m http.server --bind 127.0.0.1 --directory "$folder" 0 >"$scratch/http.log" 2>&1 &
+  server_pid=$!
+  wait_for 30 "the web server to name its port" grep -q ' port [0-9]' "$scratch/http.log" || true
+  local port
+  port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$scratch/http.log")
+  sed "s|https://quorvane.org/releases/|http://127.0.0.1:$port/|" debian/watch >"$scratch/watch"
+  check "debian/watch, pointed at the copy on 127.0.0.1:$port" grep -qF "http://127.0.0.1:$port/ " "$scratch/watch"
+  uscan_report() {
+    bounded 60 "uscan" uscan --report --verbose --watchfile "$scratch/watch" --package quorvane \
+      --upstream-version "$version" 2>&1 || true
+  }
+  report=$(uscan_report)
+  grep -E 'Newest version|up to date|Newer' <<<"$report" | sed 's/^/         /'
+  check "uscan: the newest upstream version there is $version, and the package is up to date" \
+    grep -qE "Newest version of quorvane on remote site is $version, local version is $version" <<<"$report"
+  check "uscan: no newer package" test -z "$(grep -F 'Newer package available' <<<"$report")"
+  cp "$scratch/quorvane-$version.tar.xz" "$folder/quorvane-$version.1.tar.xz"
+  report=$(uscan_report)
+  check "uscan: a later upstream tarball there, $version.1, is newer" \
+    grep -qE "remote site is $version\.1, local version is $version\b" <<<"$report"
+  stop_process "$server_pid"
+  server_pid=
+}
+
+# prefix_entry <prefix> <build folder>: the desktop entry the upstream
+# install rules write for that prefix, configured from the upstream tree.
+prefix_entry() {
+  cmake -S "$scratch/upstream/quorvane-$version" -B "$2" -DCMAKE_INSTALL_PREFIX="$1" -DQUORVANE_BUILD_TESTS=OFF \
+    >"$2.log" 2>&1 || { tail -n 20 "$2.log" >&2; return 1; }
+  echo "$2/packaging/$application_id.desktop"
+}
+
+# The upstream install rules under other prefixes, which are on no PATH:
+# under /opt/quorvane the entry starts /opt/quorvane/bin/quorvane; under
+# one with spaces and quotes in it, the entry's Exec is quoted as the
+# format asks, and with the package's program put where the rules install
+# it, the desktop's own launcher (gio launch) starts it from the entry.
+debian_prefix_entry() {
+  ensure_packages libglib2.0-bin xvfb xdotool "${QUORVANE_PROGRAM_PACKAGES[@]}"
+  local folder=$scratch/prefix-entry entry prefix
+  mkdir -p "$folder"
+  entry=$(prefix_entry /opt/quorvane "$folder/opt") || true
+  check "under /opt/quorvane the entry starts /opt/quorvane/bin/quorvane" \
+    equal "$(desktop_value "$entry" Exec)" /opt/quorvane/bin/quorvane
+  check "desktop-file-validate on that entry" desktop-file-validate "$entry"
+
+  prefix="$folder/a \"prefix\" with \$ and spaces"
+  entry=$(prefix_entry "$prefix" "$folder/spaced") || true
+  echo "         Exec=$(desktop_value "$entry" Exec)"
+  check "desktop-file-validate on the entry under a prefix with spaces and quotes" desktop-file-validate "$entry"
+  install -D -m 755 "$scratch/root/usr/bin/quorvane" "$prefix/bin/quorvane"
+  start_x_server "$folder" || exit 1
+  xvfb_pid=$x_server_pid
+  mkdir -m 700 "$folder/runtime"
+  # No session bus: GLib would otherwise try to start one.
+  DISPLAY=$x_display XDG_RUNTIME_DIR=$folder/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/no-bus \
+    bounded 30 "gio launch" gio launch "$entry" >"$folder/launch.log" 2>&1 || true
+  local window pid=
+  window=$(DISPLAY=$x_display bounded 30 "the search for the window" xdotool search --sync --onlyvisible --name '^Quorvane$' |
+    head -n 1) || true
+  [ -z "$window" ] || pid=$(DISPLAY=$x_display xdotool getwindowpid "$window")
+  check "gio launch opens the window of the program under that prefix" \
+    equal "$( [ -z "$pid" ] || readlink "/proc/$pid/exe")" "$prefix/bin/quorvane"
+  [ -z "$pid" ] || stop_process "$pid"
+  stop_process "$xvfb_pid"
+  xvfb_pid=
 }
 
 debian_install() {

@@ -1,12 +1,15 @@
-// The Windows start-up benchmark's reference: the main window's controls
-// built in code with plain Win32 calls, the least any program showing that
-// window must do: one window class, the controls, their fonts and texts,
-// and the dialog manager's message loop. Places, sizes, captions and fonts
-// come from the stored layout (bench/window/StoredMainLayout.h).
+// The Windows benchmarks' reference: the main window's controls built in
+// code with plain Win32 calls, the least any program showing that window
+// must do: one window class, the controls, their fonts and texts, and the
+// dialog manager's message loop. Places, sizes, captions and fonts come
+// from the stored layout (bench/window/StoredMainLayout.h). Lap appends a
+// line of the program's length to the log, as a bare program would: the
+// selection put at the end and replaced, nothing else shown.
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -60,8 +63,30 @@ const std::map<std::string_view, const char*> ValueTexts = {{"Label1", "Frequenc
                                                             {"Label2", "Tick / msec = 0.0001"},
                                                             {"Label3", "Elapsed Time / msec = 0"}};
 
+// Lap's control identifier, and the log it appends to.
+int LapId = 0;
+HWND Log = nullptr;
+
+// The milliseconds since the first Lap, with the four decimals the program
+// shows of Wine's counter, on a line of its own after the first.
+void AppendLap() {
+  static LARGE_INTEGER first{};
+  LARGE_INTEGER now{}, frequency{};
+  ::QueryPerformanceCounter(&now);
+  ::QueryPerformanceFrequency(&frequency);
+  const bool firstLine = first.QuadPart == 0;
+  if (firstLine) first = now;
+  char line[64];
+  std::snprintf(line, sizeof line, "%sLap: %.4f", firstLine ? "" : "\r\n",
+                static_cast<double>(now.QuadPart - first.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart));
+  constexpr int PastTheEnd = 0x7FFFFFFF;
+  ::SendMessageA(Log, EM_SETSEL, PastTheEnd, PastTheEnd);
+  ::SendMessageA(Log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line));
+}
+
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) ::PostQuitMessage(0);
+  if (message == WM_COMMAND && LOWORD(wParam) == LapId && HIWORD(wParam) == BN_CLICKED && Log != nullptr) AppendLap();
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -98,6 +123,7 @@ int main() {
       Label(window, value == ValueTexts.end() ? caption.c_str() : value->second, Place(*stored), font, id);
     } else if (stored->ClassName == "TButton") {
       Child(window, "BUTTON", caption.c_str(), BS_PUSHBUTTON | WS_TABSTOP, Place(*stored), font, id);
+      if (stored->Name == "btnLap") LapId = id;
     } else if (stored->ClassName == "TMemo") {
       const std::string bars = Text(*stored, "ScrollBars");
       const DWORD memoStyle = ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP |
@@ -105,8 +131,8 @@ int main() {
                               (Boolean(*stored, "WordWrap") ? 0 : ES_AUTOHSCROLL) |
                               (bars == "ssVertical" || bars == "ssBoth" ? WS_VSCROLL : 0) |
                               (bars == "ssHorizontal" || bars == "ssBoth" ? WS_HSCROLL : 0);
-      const HWND memo = Child(window, "EDIT", "", memoStyle, Place(*stored), font, id);
-      ::SendMessageA(memo, EM_SETLIMITTEXT, 0, 0);
+      Log = Child(window, "EDIT", "", memoStyle, Place(*stored), font, id);
+      ::SendMessageA(Log, EM_SETLIMITTEXT, 0, 0);
     } else if (stored->ClassName == "TStatusBar") {
       const HWND bar =
           Child(window, STATUSCLASSNAMEA, "",

@@ -240,7 +240,7 @@ TEST_F(ProgramDecimalSymbolTest, EveryValueShowsTheSymbolWhereTheCodePageHoldsIt
   }
 }
 
-TEST(ProgramTest, ManifestAsksForCommonControls6AndPerMonitorDpi) {
+TEST(ProgramTest, ManifestAsksForCommonControls6PerMonitorDpiAndTheInvokersRights) {
   const HMODULE file = ::LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(file, nullptr);
   // Resource 1 of type 24: the manifest of a program file.
@@ -249,8 +249,19 @@ TEST(ProgramTest, ManifestAsksForCommonControls6AndPerMonitorDpi) {
   const std::string manifest(static_cast<const char*>(::LockResource(::LoadResource(file, found))),
                              ::SizeofResource(file, found));
   ::FreeLibrary(file);
-  for (const char* part :
-       {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", ">true/pm<", ">PerMonitorV2, PerMonitor<"})
+  for (const char* part : {
+           "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+           ">true/pm<",
+           ">PerMonitorV2, PerMonitor<",
+           "name=\"Quorvane\" version=\"1.0.0.8\"",
+           "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
+           // Vista, 7, 8, 8.1, and 10 with 11.
+           "<supportedOS Id=\"{e2011457-1546-43c5-a5fe-008deee3d3f0}\"/>",
+           "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",
+           "<supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>",
+           "<supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>",
+           "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
+       })
     EXPECT_NE(manifest.find(part), std::string::npos) << part;
 }
 

@@ -35,7 +35,7 @@ TEST(VersionResourceTest, FixedPartNamesVersion1008OfAWindowsProgram) {
   EXPECT_EQ(fixed.dwFileVersionMS, MAKELONG(0, 1));
   EXPECT_EQ(fixed.dwFileVersionLS, MAKELONG(8, 0));
   EXPECT_EQ(fixed.dwProductVersionMS, MAKELONG(0, 1));
-  EXPECT_EQ(fixed.dwProductVersionLS, 0u);
+  EXPECT_EQ(fixed.dwProductVersionLS, MAKELONG(8, 0));
   EXPECT_EQ(fixed.dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
   EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
 }
@@ -48,9 +48,13 @@ TEST(VersionResourceTest, StringsAreTheProductsOwn) {
     const char* Text;
   } rows[] = {
       {"FileVersion", "1.0.0.8"},
-      {"ProductVersion", "1.0"},
+      {"ProductVersion", "1.0.0.8"},
       {"ProductName", "Quorvane"},
       {"FileDescription", "Quorvane"},
+      {"CompanyName", "The Quorvane developers"},
+      {"LegalCopyright", "Copyright (c) 2026 The Quorvane developers"},
+      {"InternalName", "Quorvane"},
+      {"OriginalFilename", "Quorvane.exe"},
   };
   for (const auto& row : rows) {
     const std::string query = std::string("\\StringFileInfo\\040904E4\\") + row.Name;
