@@ -132,8 +132,9 @@ class TApplicationPeer {
 // TApplication::Initialize. The application then hears of the system's
 // settings changes through SettingsChanged. Where no display can be opened
 // it says so in one line, naming the program's start command, and ends the
-// process with EXIT_FAILURE. A native window or control that cannot be made
-// throws TWindowSystemError (WindowSystemError.h).
+// process with EXIT_FAILURE. A display it cannot draw on (too few colours,
+// no font) and a native window or control that cannot be made throw
+// TWindowSystemError (WindowSystemError.h).
 std::unique_ptr<TApplicationPeer> OpenWindowSystem(TApplication& application, const TProgramIdentity& identity);
 
 }  // namespace Quorvane

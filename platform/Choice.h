@@ -1,9 +1,10 @@
 // The values of a choice-valued property: one table maps each name a stored
 // layout may give it to the value the name stands for, and the property's
-// setter takes values alone. The names are compared here and nowhere else
-// (FindChoice): the form builder asks whether a stored name is one of the
-// property's, and the property's writer (Published, Component.h) which
-// value it stands for.
+// setter takes values alone. The program compares the names here and
+// nowhere else (FindChoice): the form builder asks whether a stored name is
+// one of the property's, and the property's writer (Published, Component.h)
+// which value it stands for. (The benchmarks' reference windows, plain
+// toolkit programs without the form layer, read the layout by themselves.)
 #pragma once
 
 #include <array>
