@@ -1,7 +1,7 @@
 // TApplication: the application object. It opens the window system, owns
 // the forms, makes the first one the main form and runs the event loop
 // until the main form closes. Start-up, in order: Initialize, SetTitle,
-// CreateForm, Run.
+// SetIcon, CreateForm, Run.
 #pragma once
 
 #include <cstdint>

@@ -29,8 +29,8 @@ class TFormBuilder {
   // 3. Every published field of the form now points at its component.
   // 4. Each component, then the form, is told that the layout is loaded;
   //    the form then lets its controls take the sizes their texts need,
-  //    records their anchors, makes their native controls and sets the tab
-  //    order (Form.h).
+  //    records their anchors, places its window on the screen, makes their
+  //    native controls and sets the tab order (Form.h).
   // 5. The form's OnCreate runs.
   // Anything the layout names that does not exist, a component without a
   // field, a value of the wrong type or outside a property's choices, throws
