@@ -22,7 +22,9 @@ QUORVANE_REGISTERED_CLASS(TStatusBar, TControl, .Properties = Properties);
 
 TStatusBar::TStatusBar(TComponent* owner) : TControl(owner) {}
 
+// The same text again changes nothing on screen, and costs no repaint.
 void TStatusBar::SetSimpleText(std::string text) {
+  if (text == FSimpleText) return;
   FSimpleText = std::move(text);
   if (HasPeer()) static_cast<TStatusBarPeer*>(Peer())->SetSimpleText(FSimpleText);
 }

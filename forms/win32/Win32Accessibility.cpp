@@ -1,6 +1,5 @@
 #include "forms/win32/Win32Accessibility.h"
 
-#include <commctrl.h>
 #include <initguid.h>
 
 #include <oleacc.h>
@@ -41,14 +40,6 @@ IAccPropServices* Services() {
   return services;
 }
 
-// Names the window at the first request for its accessible object, before
-// the system answers it, and then steps out of the window's way.
-LRESULT CALLBACK NameOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  if (message == WM_GETOBJECT) SetName(window, *reinterpret_cast<const std::string*>(data));
-  if (message == WM_GETOBJECT || message == WM_NCDESTROY) ::RemoveWindowSubclass(window, &NameOnRequest, 0);
-  return ::DefSubclassProc(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 bool SetName(HWND control, std::string_view name) {
@@ -69,11 +60,5 @@ bool SetPoliteLiveRegion(HWND window) {
   return SUCCEEDED(
       services->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, LiveSettingProperty, polite));
 }
-
-void SetNameWhenAsked(HWND control, const std::string* name) {
-  ::SetWindowSubclass(control, &NameOnRequest, 0, reinterpret_cast<DWORD_PTR>(name));
-}
-
-void KeepSystemName(HWND control) { ::RemoveWindowSubclass(control, &NameOnRequest, 0); }
 
 }  // namespace Quorvane::Win32Accessibility

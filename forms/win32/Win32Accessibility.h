@@ -4,8 +4,8 @@
 //
 // The services are COM objects: loading COM and oleacc costs a start-up
 // several milliseconds, so it waits until a tool first asks a named
-// control for its accessible object (WM_GETOBJECT), which no window sees
-// unless such a tool runs.
+// control for its accessible object (WM_GETOBJECT, which no window sees
+// unless such a tool runs; the control's peer watches for it, Win32Window.h).
 #pragma once
 
 #include <windows.h>
@@ -19,14 +19,6 @@ namespace Quorvane::Win32Accessibility {
 // property services cannot (Wine's, for one, do not implement them). Called
 // on the thread of the window; COM is initialised there first if need be.
 bool SetName(HWND control, std::string_view name);
-
-// Names the control with *name when a tool first asks for it. The caller
-// keeps *name for as long as the window stands.
-void SetNameWhenAsked(HWND control, const std::string* name);
-
-// Leaves the control the name its system class gives it: a name waiting
-// for a tool's first request is dropped.
-void KeepSystemName(HWND control);
 
 // Makes the window a polite live region for UI Automation (its LiveSetting
 // property): tools speak its changes when they are done speaking. False

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "forms/win32/Win32Accessibility.h"
 
@@ -23,6 +24,13 @@ constexpr std::size_t MostRegions = 256;
 // regions; commands given faster (by a program) reuse the oldest of at
 // most MostRegions.
 constexpr std::chrono::seconds NameKept{5};
+
+// How long after an announcement the next region is made: a timer waits
+// for the window to draw what it has to, but under Wine what it has drawn
+// reaches the screen only once its thread has waited for a message, and a
+// timer already due is taken without a wait. A press is drawn within some
+// 15 ms; a person presses again 100 ms later at the soonest.
+constexpr UINT RegionDelay = 50;
 
 // From uiautomationcore.h, whose cross compilers' copy lacks the notification.
 constexpr int NotificationKindActionCompleted = 2;
@@ -111,6 +119,11 @@ class TSystemAnnouncements final : public IWin32Announcements {
   }
 };
 
+bool IsRegion(HWND window) {
+  const int identifier = window != nullptr ? ::GetDlgCtrlID(window) : 0;
+  return identifier > LastRegionIdentifier - static_cast<int>(MostRegions) && identifier <= LastRegionIdentifier;
+}
+
 IWin32Announcements& Announcements() {
   static TSystemAnnouncements system;
   IWin32Announcements* installed = Platform::TSeam<IWin32Announcements>::Installed();
@@ -119,25 +132,44 @@ IWin32Announcements& Announcements() {
 
 }  // namespace
 
-// A region takes no place and no tab stop. Each announcement names one
-// that has kept its name long enough, or a new one, and puts it last among
-// the window's children, after the controls, so that tools that list the
-// window's children meet the regions after them, the newest last.
+// The next announcement renames the region named longest ago, unless that
+// name may still be being read.
+bool TWin32Announcer::NextNeedsNewRegion(std::chrono::steady_clock::time_point now) const {
+  return FRegions.empty() || now - FRegions.front().Named < NameKept;
+}
+
+// A region takes no place and no tab stop.
+HWND TWin32Announcer::NewRegion(HWND form) {
+  const int identifier = LastRegionIdentifier - FMade;
+  const HWND window = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, form,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)),
+                                        ::GetModuleHandleA(nullptr), nullptr);
+  if (window != nullptr) ++FMade;
+  return window;
+}
+
+// Each announcement names one region that has kept its name long enough,
+// or the one made ahead, or a new one, and puts it last among the window's
+// children, after the controls, so that tools that list the window's
+// children meet the regions after them, the newest last but for one made
+// ahead, which has no text yet.
 void TWin32Announcer::Announce(HWND form, std::string_view text) {
   const auto now = std::chrono::steady_clock::now();
-  if (FRegions.size() < MostRegions && (FRegions.empty() || now - FRegions.front().Named < NameKept)) {
-    const int identifier = LastRegionIdentifier - static_cast<int>(FRegions.size());
-    const HWND window = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, form,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)),
-                                          ::GetModuleHandleA(nullptr), nullptr);
+  if (NextNeedsNewRegion(now) && (FNextRegion != nullptr || FMade < static_cast<int>(MostRegions))) {
+    const HWND window = FNextRegion != nullptr ? std::exchange(FNextRegion, nullptr) : NewRegion(form);
     if (window == nullptr) return;
     FRegions.insert(FRegions.begin(), TRegion{window, false, now});
   }
   std::rotate(FRegions.begin(), FRegions.begin() + 1, FRegions.end());
   TRegion& region = FRegions.back();
-  ::SetWindowPos(region.Window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // A move among the children makes the system work out anew where each of
+  // the window's controls shows: the region made ahead is last already.
+  if (::GetWindow(region.Window, GW_HWNDNEXT) != nullptr)
+    ::SetWindowPos(region.Window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ::SetWindowTextA(region.Window, std::string(text).c_str());
   region.Named = now;
+  if (NextNeedsNewRegion(now) && FMade < static_cast<int>(MostRegions))
+    ::SetTimer(form, RegionTimer, RegionDelay, nullptr);
   IWin32Announcements& system = Announcements();
   if (!system.ToolsListening()) return;
   if (!region.Polite) region.Polite = system.SetPoliteLiveSetting(region.Window);
@@ -145,13 +177,23 @@ void TWin32Announcer::Announce(HWND form, std::string_view text) {
   system.RaiseNotification(region.Window, text);
 }
 
+// The region made ahead waits last, with no text, for the announcement that takes it.
+void TWin32Announcer::MakeNextRegion(HWND form) {
+  ::KillTimer(form, RegionTimer);
+  if (FNextRegion != nullptr || FMade >= static_cast<int>(MostRegions) ||
+      !NextNeedsNewRegion(std::chrono::steady_clock::now()))
+    return;
+  FNextRegion = NewRegion(form);
+  if (FNextRegion != nullptr)
+    ::SetWindowPos(FNextRegion, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The last region with a text: one made ahead may follow it.
 HWND Win32AnnouncementRegion(HWND form) {
   const HWND first = ::GetWindow(form, GW_CHILD);
-  const HWND last = first != nullptr ? ::GetWindow(first, GW_HWNDLAST) : nullptr;
-  const int identifier = last != nullptr ? ::GetDlgCtrlID(last) : 0;
-  return identifier > LastRegionIdentifier - static_cast<int>(MostRegions) && identifier <= LastRegionIdentifier
-             ? last
-             : nullptr;
+  HWND last = first != nullptr ? ::GetWindow(first, GW_HWNDLAST) : nullptr;
+  if (IsRegion(last) && ::GetWindowTextLengthA(last) == 0) last = ::GetWindow(last, GW_HWNDPREV);
+  return IsRegion(last) ? last : nullptr;
 }
 
 }  // namespace Quorvane

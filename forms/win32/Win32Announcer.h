@@ -10,7 +10,9 @@
 // next result: a region renamed meanwhile would be read with that result
 // twice. So each announcement names a region that has kept its name for a
 // while, or a new one; results that come together have regions of their
-// own.
+// own. Making a window costs Wine some thirty round trips to its server,
+// so the next new region is made ahead, off the result's way to the
+// screen: on a timer of the form's, once the window has drawn the result.
 //
 // COM and the property services are loaded only once a tool listens (a
 // WinEvent hook for live regions, or a UI Automation client, which the
@@ -50,8 +52,14 @@ class IWin32Announcements {
 
 class TWin32Announcer {
  public:
+  // The form's timer (WM_TIMER) that makes the next region.
+  static constexpr UINT_PTR RegionTimer = 1;
+
   // Announces on behalf of the form's window, whose live regions the announcements make.
   void Announce(HWND form, std::string_view text);
+  // RegionTimer went off: makes the region the next announcement will
+  // need, unless it can rename one.
+  void MakeNextRegion(HWND form);
 
  private:
   struct TRegion {
@@ -59,7 +67,15 @@ class TWin32Announcer {
     bool Polite = false;                          // the system took its live setting
     std::chrono::steady_clock::time_point Named;  // when it was last announced
   };
+
+  // Whether an announcement at that time would need a new region.
+  bool NextNeedsNewRegion(std::chrono::steady_clock::time_point now) const;
+  // A new region on the form, with no text, or nullptr where the system made none.
+  HWND NewRegion(HWND form);
+
   std::vector<TRegion> FRegions;  // the one announced longest ago first
+  HWND FNextRegion = nullptr;     // made ahead, not yet announced
+  int FMade = 0;                  // regions made so far
 };
 
 // The form's live region of the newest announcement; nullptr before any.

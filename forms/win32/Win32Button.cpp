@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "forms/Button.h"
@@ -21,9 +20,7 @@ namespace {
 class TWin32ButtonPeer final : public TWin32ControlPeer<TButtonPeer> {
  public:
   TWin32ButtonPeer(TWin32ControlHost& form, TButton& button)
-      : TWin32ControlPeer(form, button, "BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, button.Caption()), FButton(button) {
-    ::SetWindowSubclass(FHandle, &Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
-  }
+      : TWin32ControlPeer(form, button, "BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0, button.Caption()), FButton(button) {}
 
   void SetCaption(std::string_view caption) override { ::SetWindowTextA(FHandle, std::string(caption).c_str()); }
 
@@ -47,21 +44,17 @@ class TWin32ButtonPeer final : public TWin32ControlPeer<TButtonPeer> {
   // while it is pushed, the pointer over it) the command runs first, and
   // its BN_CLICKED then runs nothing: it would come after the button has
   // drawn itself, a millisecond later.
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                    DWORD_PTR self) {
-    auto& peer = *reinterpret_cast<TWin32ButtonPeer*>(self);
+  LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
-    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(window, &Procedure, id);
     if (message == BM_CLICK) {
-      if (!peer.FClickedFirst) peer.FButton.Click();
+      if (!FClickedFirst) FButton.Click();
       return 0;
     }
-    if (peer.FClickedFirst || !peer.ClicksAt(message, wParam, lParam))
-      return ::DefSubclassProc(window, message, wParam, lParam);
-    peer.FClickedFirst = true;
-    peer.FButton.Click();
-    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
-    peer.FClickedFirst = false;
+    if (FClickedFirst || !ClicksAt(message, wParam, lParam)) return ClassMessage(message, wParam, lParam);
+    FClickedFirst = true;
+    FButton.Click();
+    const LRESULT result = ClassMessage(message, wParam, lParam);
+    FClickedFirst = false;
     return result;
   }
 

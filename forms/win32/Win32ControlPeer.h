@@ -11,7 +11,6 @@
 
 #include "forms/Backend.h"
 #include "forms/Control.h"
-#include "forms/win32/Win32Accessibility.h"
 #include "forms/win32/Win32Dpi.h"
 #include "forms/win32/Win32Font.h"
 #include "forms/win32/Win32Window.h"
@@ -32,7 +31,7 @@ class TWin32ControlPeer : public Interface, public TWin32ChildPeer {
       : FHost(host), FControl(control), FOwnFont(ownFont) {
     Attach(host.NewChild(control, className, style, exStyle, text));
     ShowFont();
-    if (!control.AccessibleName().empty()) Win32Accessibility::SetNameWhenAsked(FHandle, &control.AccessibleName());
+    if (!control.AccessibleName().empty()) NameWhenAsked(&control.AccessibleName());
   }
 
   ~TWin32ControlPeer() override {

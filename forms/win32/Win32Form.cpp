@@ -191,6 +191,10 @@ LRESULT TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       if (FFocus != nullptr) ::SetFocus(FFocus);
       return 0;
     case WM_SYSCOLORCHANGE: SystemColoursChanged(wParam, lParam); return 0;
+    case WM_TIMER:
+      if (wParam != TWin32Announcer::RegionTimer) break;
+      FAnnouncer.MakeNextRegion(FHandle);
+      return 0;
     case DpiChangedMessage: DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     // Closed, a form is hidden; it goes with its owner.
     case WM_CLOSE:

@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <string>
 #include <utility>
 
@@ -33,11 +31,7 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
   TWin32MemoPeer(TWin32ControlHost& form, const TMemo& memo)
       : TWin32ControlPeer(form, memo, "EDIT", StyleOf(memo), WS_EX_CLIENTEDGE, "") {
     ::SendMessageA(FHandle, EM_SETLIMITTEXT, 0, 0);  // no limit to the log
-    ::SetWindowSubclass(FHandle, &Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
   }
-
-  // The window outlives this part of the peer, and hears of its end.
-  ~TWin32MemoPeer() override { ::RemoveWindowSubclass(FHandle, &Procedure, 0); }
 
   // Its lines end in CR LF.
   void AppendText(std::string_view text) override {
@@ -77,18 +71,17 @@ class TWin32MemoPeer final : public TWin32ControlPeer<TMemoPeer> {
   // selects everything, which not every system's edit control does itself.
   // Tab and Shift+Tab go on to the next control, as in a dialog, instead of
   // into the text.
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    auto& peer = *reinterpret_cast<TWin32MemoPeer*>(self);
-    peer.ShowPending();
+  LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override {
+    ShowPending();
     if (message == ShowPendingMessage) {
-      peer.FShowPosted = false;
+      FShowPosted = false;
       return 0;
     }
     if (message == WM_CHAR && wParam == 'A' - '@') {  // the character that Ctrl+A types
-      ::SendMessageA(window, EM_SETSEL, 0, -1);
+      ::SendMessageA(FHandle, EM_SETSEL, 0, -1);
       return 0;
     }
-    const LRESULT result = ::DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = ClassMessage(message, wParam, lParam);
     if (message == WM_GETDLGCODE) {
       const auto* key = reinterpret_cast<const MSG*>(lParam);
       if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_TAB)

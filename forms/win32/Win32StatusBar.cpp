@@ -23,7 +23,7 @@ class TWin32StatusBarPeer final : public TWin32ControlPeer<TStatusBarPeer> {
       : TWin32ControlPeer(form, statusBar, STATUSCLASSNAMEA, StyleOf(statusBar), 0, "", !statusBar.UseSystemFont()) {
     // The system's accessible object reads the bar's panel: a name of its
     // own would stand over it, or say its text twice.
-    Win32Accessibility::KeepSystemName(FHandle);
+    NameWhenAsked(nullptr);
     if (statusBar.SimplePanel()) ::SendMessageA(FHandle, SB_SIMPLE, TRUE, 0);
     if (!statusBar.SimpleText().empty()) SetSimpleText(statusBar.SimpleText());
   }

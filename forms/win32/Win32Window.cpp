@@ -1,8 +1,11 @@
 #include "forms/win32/Win32Window.h"
 
+#include <utility>
+
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/WindowSystemError.h"
+#include "forms/win32/Win32Accessibility.h"
 
 namespace Quorvane {
 
@@ -13,6 +16,17 @@ TWin32ChildPeer* TWin32ChildPeer::Of(HWND child) {
 void TWin32ChildPeer::Attach(HWND child) {
   FHandle = child;
   ::SetWindowLongPtrA(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  FClassProcedure = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWin32ChildPeer::Procedure)));
+}
+
+// The window never outlives its peer: a peer being destroyed destroys its
+// window, whose last messages reach the part of the peer that still stands.
+LRESULT CALLBACK TWin32ChildPeer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  TWin32ChildPeer& peer = *Of(window);
+  if (message == WM_GETOBJECT && peer.FNameWhenAsked != nullptr)
+    Win32Accessibility::SetName(window, *std::exchange(peer.FNameWhenAsked, nullptr));
+  return peer.Message(message, wParam, lParam);
 }
 
 std::string WindowText(HWND window) {

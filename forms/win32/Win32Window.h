@@ -1,7 +1,11 @@
 // What the windows of the Win32 backend share. A control's child window
 // points back at its peer (GWLP_USERDATA), so that the form's window
 // procedure can hand the control's notices and colour requests to it, and
-// tests can find a control by its component name.
+// tests can find a control by its component name. The peer sees the child's
+// messages before its system class does, through a window procedure of its
+// own (GWLP_WNDPROC) rather than the common controls' subclass chain, which
+// keeps its data in a window property: Wine asks its server for that
+// property twice for every message, some two hundred round trips a press.
 //
 // Places and sizes reach the backend as pixels at 96 DPI; the windows take
 // them scaled to the DPI of their monitor (Win32Dpi.h).
@@ -44,10 +48,31 @@ class TWin32ChildPeer {
   TWin32ChildPeer(const TWin32ChildPeer&) = delete;
   TWin32ChildPeer& operator=(const TWin32ChildPeer&) = delete;
 
-  // Takes the new window and points it back at this peer.
+  // Takes the new window, points it back at this peer and puts the peer's
+  // procedure before the class's.
   void Attach(HWND child);
 
+  // A message to the window, before its class's procedure; by default the
+  // class's alone.
+  virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) { return ClassMessage(message, wParam, lParam); }
+  // The class's own handling of the message.
+  LRESULT ClassMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::CallWindowProcA(FClassProcedure, FHandle, message, wParam, lParam);
+  }
+
+  // Names the window for accessibility tools when the first asks for its
+  // accessible object (WM_GETOBJECT): loading the system's property
+  // services costs a start several milliseconds. The caller keeps *name as
+  // long as the window stands; nullptr leaves the name its class gives.
+  void NameWhenAsked(const std::string* name) { FNameWhenAsked = name; }
+
   HWND FHandle = nullptr;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  WNDPROC FClassProcedure = nullptr;
+  const std::string* FNameWhenAsked = nullptr;
 };
 
 // What a form's window gives the controls on it.

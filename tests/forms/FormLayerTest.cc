@@ -168,8 +168,10 @@ TEST_F(FormLayerTest, OnlyWhatChangesWhileTheProgramRunsReachesTheNativeSide) {
   EXPECT_EQ(form->Bar->SimpleText(), "Running...");
   EXPECT_EQ(form->Caption(), "Panel 2");
 
-  // The same text again asks nothing of the native side's place.
+  // A text of the same size asks nothing of the native side's place, and
+  // the status bar's text again nothing at all.
   form->Value->SetCaption("4321");
+  form->Bar->SetSimpleText("Running...");
   EXPECT_EQ(TakeCalls(), std::vector<std::string>{R"(Value: caption "4321")"});
 }
 

@@ -135,6 +135,36 @@ TEST_F(Win32AnnouncerTest, TheRegionShowsNothingAndTakesNoFocus) {
   }
 }
 
+int ChildCount(HWND window) {
+  int count = 0;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) ++count;
+  return count;
+}
+
+// The region a result will need is made once the window has drawn the last
+// one, so that making a window does not hold up the result on the screen:
+// the announcement takes it, with the window's children as they were.
+TEST_F(Win32AnnouncerTest, TheNextResultsRegionIsMadeAheadAndWaitsLastWithNoText) {
+  Click(*FForm, "btnStart");
+  const HWND started = Win32AnnouncementRegion(Form());
+  ASSERT_NE(started, nullptr);
+  const int children = ChildCount(Form());
+  // As the window's messages are handled.
+  ASSERT_TRUE(WaitUntil([&] { return ChildCount(Form()) == children + 1; })) << "no region made ahead";
+  const HWND ahead = ::GetWindow(started, GW_HWNDNEXT);
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(::GetWindow(ahead, GW_HWNDNEXT), nullptr);
+  EXPECT_EQ(WindowText(ahead), "");
+  EXPECT_EQ(Win32AnnouncementRegion(Form()), started);
+  EXPECT_EQ(Announcement(*FForm), "Started");
+
+  Click(*FForm, "btnLap");
+  EXPECT_EQ(Win32AnnouncementRegion(Form()), ahead);
+  EXPECT_EQ(Announcement(*FForm).rfind("Lap: ", 0), 0u) << Announcement(*FForm);
+  EXPECT_EQ(ChildCount(Form()), children + 1);
+  EXPECT_EQ(WindowText(started), "Started");  // still read by a tool that heard it late
+}
+
 // What a screen reader's WinEvent hook hears with the system's own calls:
 // the live-region event from the region, whose accessible name is the
 // result. The hook is a tool that listens, so the announcement is made.
