@@ -36,9 +36,12 @@ void TLabel::SetHeading(bool heading) {
   FHeading = heading;
 }
 
+// The native control, once there is one, measures the caption as it will
+// show it; before, the window measures it in the label's font.
 void TLabel::FitText() {
   if (!FAutoSize) return;
-  const TSize text = Window().TextSize(FCaption, Font());
+  const TSize text =
+      HasPeer() ? static_cast<TLabelPeer*>(Peer())->CaptionSize(FCaption) : Window().TextSize(FCaption, Font());
   Place({BoundsRect().Left, BoundsRect().Top, text.Width, text.Height});
 }
 

@@ -14,6 +14,9 @@ namespace Quorvane {
 class TLabelPeer : public TControlPeer {
  public:
   virtual void SetCaption(std::string_view caption) = 0;
+  // The size the caption takes in the label's font: what the label needs
+  // to show it whole. Asked just before the label shows that caption.
+  virtual TSize CaptionSize(std::string_view caption) = 0;
 };
 
 class TLabel : public TControl {

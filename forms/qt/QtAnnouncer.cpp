@@ -1,10 +1,15 @@
 #include "forms/qt/QtAnnouncer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtAccessibleWidget.h"
@@ -33,13 +38,24 @@ class TNotificationWidget final : public QWidget {
     hide();
   }
 
-  // Shown again, it tells assistive tools that it is showing, with its new name.
+  // Made ahead of its announcement: polished now, not as it is first
+  // shown; and shown now where no assistive tool is active. Qt then tells
+  // no tool of any object, so none can hear it show with no name, and one
+  // that starts later hears only of notifications shown after.
+  void Prepare() {
+    ensurePolished();
+    if (!QAccessible::isActive()) show();
+  }
+
+  // Shown again, it tells assistive tools that it is showing, with its new
+  // name. Shown already while no tool is active, it only takes the name.
   void Show(std::string_view text, std::uint64_t number) {
-    hide();
+    const bool toldTools = !isVisible() || QAccessible::isActive();
+    if (toldTools) hide();
     setAccessibleName(QStringFromText(text));
     FShown = TClock::now();
     FNumber = number;
-    show();
+    if (toldTools) show();
   }
 
   bool NameKeptLongEnough() const { return TClock::now() - FShown >= NameKept; }
@@ -60,14 +76,55 @@ TNotificationWidget& Notification(QWidget* widget) { return static_cast<TNotific
 
 }  // namespace
 
-TQtAnnouncer::TQtAnnouncer(QWidget& window) : FWindow(window) {}
+// Runs a task once the window has painted: Qt posts a window's paint at the
+// low priority, and this, posted after it at the same, comes after it. One
+// request stands at a time.
+class TAfterPaint final : public QObject {
+ public:
+  explicit TAfterPaint(std::function<void()> task) : FTask(std::move(task)) {}
+
+  void Request() {
+    if (FRequested) return;
+    FRequested = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+  }
+
+ protected:
+  void customEvent(QEvent*) override {
+    FRequested = false;
+    FTask();
+  }
+
+ private:
+  std::function<void()> FTask;
+  bool FRequested = false;
+};
+
+TQtAnnouncer::TQtAnnouncer(QWidget& window)
+    : FWindow(window), FAfterPaint(std::make_unique<TAfterPaint>([this] { MakeAhead(); })) {}
+
+TQtAnnouncer::~TQtAnnouncer() = default;
 
 void TQtAnnouncer::Announce(std::string_view text) {
   if (FNotifications.size() < MostNotifications &&
       (FNotifications.empty() || !Notification(FNotifications.front()).NameKeptLongEnough()))
-    FNotifications.insert(FNotifications.begin(), new TNotificationWidget(FWindow));
+    FNotifications.insert(FNotifications.begin(), TakeNew());
   std::rotate(FNotifications.begin(), FNotifications.begin() + 1, FNotifications.end());
   Notification(FNotifications.back()).Show(text, ++FAnnounced);
+  FAfterPaint->Request();
+}
+
+QWidget* TQtAnnouncer::TakeNew() {
+  return FAhead != nullptr ? std::exchange(FAhead, nullptr) : new TNotificationWidget(FWindow);
+}
+
+// Made ahead only while a new one may be needed: a window that has made
+// the most reuses its own.
+void TQtAnnouncer::MakeAhead() {
+  if (FAhead != nullptr || FNotifications.size() >= MostNotifications) return;
+  auto* notification = new TNotificationWidget(FWindow);
+  notification->Prepare();
+  FAhead = notification;
 }
 
 bool IsAnnouncement(const QObject& object) { return dynamic_cast<const TNotificationWidget*>(&object) != nullptr; }

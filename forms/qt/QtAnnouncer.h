@@ -17,10 +17,12 @@
 // The objects are widgets of the window that take no place, paint nothing
 // and take no focus; the window leaves them out of the children it lists
 // to assistive tools (QtForm.cpp), so that no reading of the window meets
-// an old result.
+// an old result. A new one is made ahead, once the window has painted what
+// the command changed, so that the next result takes it at once.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -29,16 +31,26 @@ class QWidget;
 
 namespace Quorvane {
 
+class TAfterPaint;
+
 class TQtAnnouncer {
  public:
   // Announces on behalf of the window, whose children the notifications are.
   explicit TQtAnnouncer(QWidget& window);
+  ~TQtAnnouncer();
 
   void Announce(std::string_view text);
 
  private:
+  // A notification that has shown no announcement: the one made ahead,
+  // else a new one.
+  QWidget* TakeNew();
+  void MakeAhead();
+
   QWidget& FWindow;
-  std::vector<QWidget*> FNotifications;  // the window's, the one shown longest ago first
+  std::vector<QWidget*> FNotifications;      // the window's, the one shown longest ago first
+  QWidget* FAhead = nullptr;                 // the window's, made ahead; nullptr until then
+  std::unique_ptr<TAfterPaint> FAfterPaint;  // makes it
   std::uint64_t FAnnounced = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtAccessibleWidget.h"
 #include "forms/qt/QtAnnouncer.h"
+#include "forms/qt/QtCaptionLayout.h"
 #include "forms/qt/QtFont.h"
 #include "forms/qt/QtForm.h"
 #include "forms/qt/QtSystemColours.h"
@@ -115,7 +116,6 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
     FWindow.setMaximumWidth(form.MaxClientWidth() == 0 ? QWIDGETSIZE_MAX : form.MaxClientWidth());
     FWindow.move(form.Left(), form.Top());
     FWindow.resize(form.ClientSize().Width, form.ClientSize().Height);
-    FMeasure.setTextFormat(Qt::PlainText);
   }
 
   QWidget& Widget() override { return FWindow; }
@@ -133,16 +133,10 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   void Repaint() override { FWindow.repaint(); }
   void Announce(std::string_view text) override { FAnnouncer.Announce(text); }
 
-  // What a label on the window showing the text in the font asks for,
-  // measured in the font as the window's labels take it, on a label that
-  // is never shown. A plain label with no frame or margin asks for its
-  // text's bounds, laid out left-aligned in 2000 pixels; its own size hint
-  // would lay the text out three times, and a value label is measured at
-  // every press.
+  // What a label on the window showing the text in the font asks for, laid
+  // out as the label will lay it out (its own measure, once it is made).
   TSize TextSize(std::string_view text, const TFont& font) const override {
-    const QFont face = QtFont(FWindow.font(), font);
-    if (FMeasure.font() != face) FMeasure.setFont(face);
-    const QSize size = FMeasure.fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, QStringFromText(text)).size();
+    const QSize size = TQtCaptionLayout(QStringFromText(text), QtFont(FWindow.font(), font), FWindow).Size();
     return {size.width(), size.height()};
   }
 
@@ -201,8 +195,8 @@ class TQtFormPeer final : public TFormPeer, public TQtWidgetPeer {
   static QWidget& WidgetOf(TControlPeer& peer) { return dynamic_cast<TQtWidgetPeer&>(peer).Widget(); }
 
   TFormWindow FWindow;
-  mutable QLabel FMeasure;                          // no window's child: never shown, never listed to assistive tools
-  mutable std::unique_ptr<QStatusBar> FMeasureBar;  // the same, made when first asked
+  mutable std::unique_ptr<QStatusBar> FMeasureBar;  // no window's child: never shown, never listed to assistive
+                                                    // tools; made when first asked
   mutable QLabel* FMeasurePanel = nullptr;          // the bar's
   mutable std::unique_ptr<QPlainTextEdit> FMeasureMemo;  // the same, made when first asked
   TQtAnnouncer FAnnouncer;

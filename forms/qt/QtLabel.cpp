@@ -1,15 +1,23 @@
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
+
+#include <optional>
 
 #include "forms/Label.h"
 #include "forms/qt/QtAccessible.h"
 #include "forms/qt/QtAccessibleWidget.h"
+#include "forms/qt/QtCaptionLayout.h"
 #include "forms/qt/QtControlPeer.h"
 
 namespace Quorvane {
 
 namespace {
 
-// A label that knows whether it heads its window.
+// A label that knows whether it heads its window, and paints its plain
+// text from the layout its size was measured on: a value label takes a new
+// caption at every press, which QLabel would lay out and shape again at
+// every paint.
 class TLabelWidget final : public QLabel {
  public:
   using QLabel::QLabel;
@@ -17,8 +25,35 @@ class TLabelWidget final : public QLabel {
   bool Heading() const { return FHeading; }
   void SetHeading(bool heading) { FHeading = heading; }
 
+  // The text laid out in the label's font, once for each text and font.
+  const TQtCaptionLayout& LayoutOf(const QString& text) {
+    if (!FLayout || FLaidOut != text) {
+      FLayout.emplace(text, font(), *this);
+      FLaidOut = text;
+    }
+    return *FLayout;
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) FLayout.reset();
+    QLabel::changeEvent(event);
+  }
+
+  // What QLabel paints for plain text in a label with no frame or margin,
+  // aligned to the top left, enabled as every label of a form is: the
+  // text's lines from the top left corner, in the palette's brush for the
+  // label's text.
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    LayoutOf(text()).Draw(painter, contentsRect().topLeft());
+  }
+
  private:
   bool FHeading = false;
+  std::optional<TQtCaptionLayout> FLayout;
+  QString FLaidOut;  // the text of FLayout
 };
 
 // A label to assistive tools: its text for its name, as Qt's own interface
@@ -56,6 +91,12 @@ class TQtLabelPeer final : public TQtControlPeer<TLabelPeer, TLabelWidget> {
   }
 
   void SetCaption(std::string_view caption) override { Widget().setText(QStringFromText(caption)); }
+
+  // Laid out now, the caption is painted from this layout.
+  TSize CaptionSize(std::string_view caption) override {
+    const QSize size = Widget().LayoutOf(QStringFromText(caption)).Size();
+    return {size.width(), size.height()};
+  }
 };
 
 }  // namespace

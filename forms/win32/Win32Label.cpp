@@ -10,16 +10,24 @@ namespace {
 // heading: a heading stays a static text.
 class TWin32LabelPeer final : public TWin32ControlPeer<TLabelPeer> {
  public:
-  TWin32LabelPeer(TWin32ControlHost& form, const TLabel& label)
-      : TWin32ControlPeer(form, label, "STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, label.Caption()) {}
+  TWin32LabelPeer(TFormPeer& window, const TLabel& label)
+      : TWin32ControlPeer(Win32Host(window), label, "STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, label.Caption()),
+        FWindow(window),
+        FLabel(label) {}
 
   void SetCaption(std::string_view caption) override { ::SetWindowTextA(FHandle, std::string(caption).c_str()); }
+  // The control draws its text as the window measures it.
+  TSize CaptionSize(std::string_view caption) override { return FWindow.TextSize(caption, FLabel.Font()); }
+
+ private:
+  const TFormPeer& FWindow;
+  const TLabel& FLabel;
 };
 
 }  // namespace
 
 std::unique_ptr<TControlPeer> TLabel::NewPeer(TFormPeer& window) {
-  return std::make_unique<TWin32LabelPeer>(Win32Host(window), *this);
+  return std::make_unique<TWin32LabelPeer>(window, *this);
 }
 
 }  // namespace Quorvane

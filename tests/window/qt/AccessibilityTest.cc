@@ -212,17 +212,22 @@ TEST_F(AccessibilityTest, ResultsAreShownAsANotificationOutsideTheTreeAndTheFocu
 
 // Orca reads a notification's name when it comes to the event that showed
 // it, maybe after later results: results that come together are each
-// shown on an object of their own, which keeps its name.
+// shown on an object of their own, which keeps its name; so are results
+// with the event loop's pass between them, in which the window makes the
+// next one's object ahead.
 TEST_F(AccessibilityTest, ResultsThatComeTogetherKeepTheirOwnNotifications) {
   FCounter.SetStep(1193);
   ASSERT_TRUE(ShowActive(Window()));
   FForm->btnStart->Click();
   std::vector<std::pair<QWidget*, std::string>> shown;
-  for (int i = 0; i < 20; ++i) {
-    FForm->btnLap->Click();
-    const QWidget* latest = LatestAnnouncement(Window());
-    ASSERT_NE(latest, nullptr);
-    shown.emplace_back(const_cast<QWidget*>(latest), Text(latest->accessibleName()));
+  for (const bool loopBetween : {false, true}) {
+    for (int i = 0; i < 10; ++i) {
+      if (loopBetween) QCoreApplication::processEvents();
+      FForm->btnLap->Click();
+      const QWidget* latest = LatestAnnouncement(Window());
+      ASSERT_NE(latest, nullptr);
+      shown.emplace_back(const_cast<QWidget*>(latest), Text(latest->accessibleName()));
+    }
   }
   for (std::size_t i = 0; i < shown.size(); ++i) {
     SCOPED_TRACE(i);

@@ -153,6 +153,36 @@ TEST_F(QtMainWindowTest, FocusedButtonIsMarkedTwoPixelsWideAtThreeToOneInEverySt
   QApplication::setStyle(original);
 }
 
+// A label shows its text as Qt's own plain label of that text, font,
+// colours and size shows it: at the start, with each new value, with a
+// text longer than the last, and in a new font.
+TEST_F(QtMainWindowTest, LabelsPaintTheirTextAsAPlainQtLabelDoes) {
+  FCounter.SetStep(1193);
+  auto& label = FindWidget<QLabel>(Window(), "Label3");
+  const auto paintsAsQtDoes = [&label](const char* step) {
+    QWidget host;
+    QLabel plain(label.text(), &host);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    plain.setFont(label.font());
+    plain.setPalette(label.palette());
+    plain.resize(label.size());
+    EXPECT_EQ(label.grab().toImage(), plain.grab().toImage()) << step << ": " << Text(label.text());
+  };
+  paintsAsQtDoes("at the start");
+  FForm->btnStart->Click();
+  paintsAsQtDoes("started");
+  FForm->btnLap->Click();
+  paintsAsQtDoes("a lap");
+  FForm->Label3->SetCaption("Elapsed Time / msec = 123456789012345.678 and more");
+  paintsAsQtDoes("a longer text");
+  QFont larger = label.font();
+  larger.setPixelSize(larger.pixelSize() > 0 ? larger.pixelSize() + 5 : 20);
+  larger.setItalic(true);
+  label.setFont(larger);
+  paintsAsQtDoes("a new font");
+}
+
 // Its font is the desktop's for status bars, not the window's.
 TEST_F(QtMainWindowTest, StatusBarTakesTheDesktopsStatusBarFont) {
   EXPECT_EQ(FindWidget<QStatusBar>(Window(), "StatusBar1").font(), QApplication::font("QStatusBar"));
